@@ -29,7 +29,10 @@ public:
 /// Runs frames. Main thread only.
 class FrameLoop {
 public:
-    /// Plugs `system` in at `step`. Systems live for the whole run (they are statics of their modules).
+    /// Plugs `system` in at `step`, after those of a lower `order`. Systems live for the whole run (they are statics
+    /// of their modules). The scene runtime runs its components at order 0 of each step; a system that must run after
+    /// them takes a positive order (routines 100, tweens 200, animators 300, particles 400, agents 500, layout 100,
+    /// drawing 100, end-of-frame routines 200).
     static void Add(FrameStep step, int order, FrameSystem& system);
 
     /// Advances the clocks by `unscaledSeconds` and runs steps 1 to 8. Drawing runs only when `draw` is set (game

@@ -1,0 +1,97 @@
+#include "engine/scene/FrameLoop.h"
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+struct Entry {
+    int order;
+    std::size_t sequence;
+    FrameSystem* system;
+};
+
+constexpr std::size_t StepCount = static_cast<std::size_t>(FrameStep::EndOfFrame) + 1;
+
+struct LoopState {
+    std::array<std::vector<Entry>, StepCount> systems;
+    std::size_t sequence = 0;
+    bool drawing = false;
+    FrameStep current = FrameStep::Input;
+    double fixedAccumulator = 0.0;
+};
+
+LoopState& State() {
+    static LoopState state;
+    return state;
+}
+
+void RunStep(LoopState& state, FrameStep step) {
+    state.current = step;
+    for (const Entry& entry : state.systems[static_cast<std::size_t>(step)]) {
+        try {
+            entry.system->Run(step);
+        } catch (...) {
+            Log::Exception(std::current_exception());
+        }
+    }
+}
+
+// Fixed steps follow scaled time; at most a few per frame, so that a slow frame can't spiral.
+constexpr int MaximumFixedStepsPerFrame = 5;
+
+void RunFixedSteps(LoopState& state) {
+    state.fixedAccumulator += Time::DeltaTime();
+    const double step = Time::FixedDeltaTime();
+    int steps = 0;
+    while (state.fixedAccumulator >= step && steps < MaximumFixedStepsPerFrame) {
+        state.fixedAccumulator -= step;
+        RunStep(state, FrameStep::FixedUpdate);
+        ++steps;
+    }
+    if (steps == MaximumFixedStepsPerFrame) {
+        state.fixedAccumulator = 0.0;
+    }
+}
+
+} // namespace
+
+void FrameLoop::Add(FrameStep step, int order, FrameSystem& system) {
+    LoopState& state = State();
+    auto& list = state.systems[static_cast<std::size_t>(step)];
+    const Entry entry{order, state.sequence++, &system};
+    auto at = list.begin();
+    while (at != list.end() && at->order <= order) {
+        ++at;
+    }
+    list.insert(at, entry);
+}
+
+void FrameLoop::RunFrame(double unscaledSeconds, bool draw) {
+    LoopState& state = State();
+    Time::BeginFrame(unscaledSeconds);
+    state.drawing = draw;
+    Log::DispatchPending();
+    RunStep(state, FrameStep::Input);
+    RunStep(state, FrameStep::SceneLoads);
+    RunStep(state, FrameStep::Start);
+    RunFixedSteps(state);
+    RunStep(state, FrameStep::Update);
+    RunStep(state, FrameStep::LateUpdate);
+    RunStep(state, FrameStep::Draw);
+    RunStep(state, FrameStep::EndOfFrame);
+    state.drawing = false;
+}
+
+bool FrameLoop::IsDrawing() {
+    return State().drawing;
+}
+FrameStep FrameLoop::CurrentStep() {
+    return State().current;
+}
+
+} // namespace engine
