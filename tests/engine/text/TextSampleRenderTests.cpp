@@ -1,0 +1,49 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "SampleImage.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/TextGenerator.h"
+#include "engine/text/Utf8.h"
+
+namespace engine {
+namespace {
+
+// Arabic as the toolkit hands it over: already mirrored into display order.
+std::string Mirrored(std::u32string_view logical) {
+    std::string out;
+    for (auto it = logical.rbegin(); it != logical.rend(); ++it) {
+        Utf8::Append(out, *it);
+    }
+    return out;
+}
+
+TEST(TextSampleRender, SampleInFourScriptsDrawsInkOnEveryLine) {
+    FontLibrary library;
+    TextGenerator generator(library);
+    TextSettings settings;
+    settings.font = &library.GameFont();
+    settings.fontSize = 40.0f;
+    settings.rect = TextRect{10.0f, 10.0f, 620.0f, 300.0f};
+    settings.wrap = false;
+    const std::string text = "Moving day! AV Wa <color=#F2836B>tidy</color> <b>bold</b>\n"
+                             "Переезд в новую квартиру\n"
+                             "引っ越しの日です、部屋を片付けよう\n" +
+                             Mirrored(U"مرحبا بكم في البيت الجديد");
+    const TextLayout& layout = generator.Populate(text, settings);
+    ASSERT_EQ(layout.lines.size(), 4u);
+
+    testing::SampleImage image(640, 320);
+    image.Draw(layout, library.Atlas());
+    for (const TextLine& line : layout.lines) {
+        EXPECT_GT(image.InkShare(TextRect{line.x, line.baseline, line.width, line.height * 0.5f}), 0.05f);
+    }
+    const char* directory = std::getenv("NOOKWISE_TEXT_SAMPLE_DIR");
+    const std::filesystem::path folder = directory != nullptr ? directory : std::filesystem::temp_directory_path();
+    EXPECT_TRUE(image.WritePng((folder / "nookwise-text-sample.png").string()));
+}
+
+} // namespace
+} // namespace engine
