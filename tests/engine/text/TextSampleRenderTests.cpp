@@ -4,21 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "SampleImage.h"
+#include "TextTestFonts.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextGenerator.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {
-
-// Arabic as the toolkit hands it over: already mirrored into display order.
-std::string Mirrored(std::u32string_view logical) {
-    std::string out;
-    for (auto it = logical.rbegin(); it != logical.rend(); ++it) {
-        Utf8::Append(out, *it);
-    }
-    return out;
-}
 
 TEST(TextSampleRender, SampleInFourScriptsDrawsInkOnEveryLine) {
     FontLibrary library;
@@ -31,7 +23,7 @@ TEST(TextSampleRender, SampleInFourScriptsDrawsInkOnEveryLine) {
     const std::string text = "Moving day! AV Wa <color=#F2836B>tidy</color> <b>bold</b>\n"
                              "Переезд в новую квартиру\n"
                              "引っ越しの日です、部屋を片付けよう\n" +
-                             Mirrored(U"مرحبا بكم في البيت الجديد");
+                             testing::Mirrored(U"مرحبا بكم في البيت الجديد");
     const TextLayout& layout = generator.Populate(text, settings);
     ASSERT_EQ(layout.lines.size(), 4u);
 
