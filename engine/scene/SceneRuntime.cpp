@@ -510,7 +510,6 @@ void SceneRuntime::TearDown(Scene& scene) {
             if (!scene._roots[i]->_dying) {
                 TearDown(*scene._roots[i]);
                 tore = true;
-                break;
             }
         }
     }
