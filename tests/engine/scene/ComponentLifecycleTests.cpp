@@ -102,6 +102,50 @@ TEST_F(ComponentLifecycle, DestroyTakesEffectAtTheEndOfTheFrameForTheWholeSubtre
     EXPECT_EQ(scene->RootCount(), 0u);
 }
 
+TEST_F(ComponentLifecycle, HooksThatChangeTheTreeDuringActivationLeaveNothingHalfDone) {
+    SceneObject& parent = scene->CreateObject("Parent");
+    parent.SetActive(false);
+    SceneObject& hidden = parent.CreateChild("Hidden");
+    SceneObject& mover = parent.CreateChild("Mover");
+    SceneObject& last = parent.CreateChild("Last");
+    SceneObject& elsewhere = scene->CreateObject("Elsewhere");
+    AddRecorder(parent, "p").onHook = [&](Recorder&, std::string_view hook) {
+        if (hook == "Enabled") {
+            hidden.SetActive(false);
+        }
+    };
+    AddRecorder(mover, "m").onHook = [&](Recorder& self, std::string_view hook) {
+        if (hook == "Enabled") {
+            self.GetSceneObject().SetParent(&elsewhere); // shifts its former siblings mid-pass
+        }
+    };
+    AddRecorder(hidden, "h");
+    AddRecorder(last, "l");
+    parent.SetActive(true);
+    EXPECT_EQ(TakeLog(), (Lines{"p:Created", "p:Enabled", "m:Created", "m:Enabled", "l:Created", "l:Enabled"}));
+    EXPECT_EQ(mover.Parent(), &elsewhere);
+    EXPECT_TRUE(last.GetComponent<Recorder>()->IsActiveAndEnabled());
+    EXPECT_FALSE(hidden.ActiveInHierarchy());
+}
+
+TEST_F(ComponentLifecycle, DestroyAskedByADestructionHookHappensInTheSameFrame) {
+    SceneObject& first = scene->CreateObject("First");
+    SceneObject& second = scene->CreateObject("Second");
+    AddRecorder(first, "f").onHook = [&second](Recorder&, std::string_view hook) {
+        if (hook == "Destroyed") {
+            SceneObject::Destroy(second);
+        }
+    };
+    AddRecorder(second, "s");
+    const Ref<SceneObject> secondRef(second);
+    TakeLog();
+    SceneObject::Destroy(first);
+    RunFrame();
+    EXPECT_FALSE(secondRef);
+    const Lines log = TakeLog();
+    EXPECT_EQ(Lines(log.end() - 4, log.end()), (Lines{"f:Disabled", "f:Destroyed", "s:Disabled", "s:Destroyed"}));
+}
+
 TEST_F(ComponentLifecycle, DestroyedComponentAloneLeavesItsObject) {
     SceneObject& object = scene->CreateObject("Object");
     Recorder& doomed = AddRecorder(object, "a");

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -29,6 +30,8 @@ class Recorder : public Component {
 public:
     std::string label = NextLabel();
     std::function<void(Recorder&)> onUpdate;
+    /// Called after every hook is noted, with the hook's name.
+    std::function<void(Recorder&, std::string_view)> onHook;
 
 protected:
     void HandleCreated() override { Note("Created"); }
@@ -45,7 +48,12 @@ protected:
     void HandleDestroyed() override { Note("Destroyed"); }
 
 private:
-    void Note(const char* hook) { HookLog().push_back(label + ":" + hook); }
+    void Note(const char* hook) {
+        HookLog().push_back(label + ":" + hook);
+        if (onHook) {
+            onHook(*this, hook);
+        }
+    }
 };
 
 /// A component that overrides no hook at all.
