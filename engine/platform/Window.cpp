@@ -110,7 +110,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
             continue;
         }
         SetContextAttributes(attempt);
-        const DeviceAllocationsUnchecked unchecked;
+        [[maybe_unused]] const DeviceAllocationsUnchecked unchecked;
         handles->window = SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (handles->window != nullptr) {
             handles->context = SDL_GL_CreateContext(handles->window);
