@@ -86,6 +86,9 @@ Color FromHsl(const Hsl& hsl) {
 }
 
 Color StepColor(const Color& base, int step) {
+    if (step == 0) {
+        return base;
+    }
     Hsl hsl = ToHsl(base);
     if (step > 0) {
         hsl.l += (1.0f - hsl.l) * (1.0f - std::pow(1.0f - LighterShare, static_cast<float>(step)));

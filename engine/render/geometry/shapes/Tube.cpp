@@ -19,6 +19,20 @@ using geometry::ToGlm;
 namespace {
 
 constexpr float NoCrease = 80.0f; // smooth around and along the tube, hard where a cap meets it
+constexpr float MaxMiterStretch = 3.0f;
+
+// At a bend, the ring is stretched across the bend so that both straight pieces keep their full thickness.
+glm::vec3 MiteredOffset(const glm::vec3& offset, const glm::vec3& tangent, const glm::vec3& incoming,
+                        const glm::vec3& outgoing) {
+    const glm::vec3 bend = SafeNormalize(outgoing - incoming);
+    const float halfCos = glm::dot(tangent, incoming);
+    if (glm::length(bend) == 0.0f || halfCos <= 0.0f) {
+        return offset;
+    }
+    const float stretch = std::min(1.0f / halfCos, MaxMiterStretch);
+    const float across = glm::dot(offset, bend);
+    return offset + bend * (across * (stretch - 1.0f));
+}
 
 glm::vec3 AnyPerpendicular(const glm::vec3& v) {
     const glm::vec3 helper = std::fabs(v.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
@@ -73,9 +87,14 @@ Mesh Tube::Build() const {
             length += glm::length(points[k] - points[i - 1]);
         }
         const glm::vec3 binormal = glm::cross(tangents[k], normals[k]);
+        const bool joint = closed || (k > 0 && k + 1 < points.size());
+        const std::size_t n = points.size();
+        const glm::vec3 incoming = joint ? SafeNormalize(points[k] - points[(k + n - 1) % n]) : tangents[k];
+        const glm::vec3 outgoing = joint ? SafeNormalize(points[(k + 1) % n] - points[k]) : tangents[k];
         for (int j = 0; j <= around; ++j) {
             const float angle = glm::two_pi<float>() * static_cast<float>(j % around) / static_cast<float>(around);
-            const glm::vec3 p = points[k] + (normals[k] * std::cos(angle) + binormal * std::sin(angle)) * radius;
+            const glm::vec3 offset = (normals[k] * std::cos(angle) + binormal * std::sin(angle)) * radius;
+            const glm::vec3 p = points[k] + MiteredOffset(offset, tangents[k], incoming, outgoing);
             builder.AddVertex(FromGlm(p), {static_cast<float>(j) / static_cast<float>(around), length});
         }
     }
