@@ -20,6 +20,7 @@ public:
     /// `node` must outlive the reader. Throws unless `node` is an object.
     ModelFields(const nlohmann::json& node, std::string file, std::string place);
 
+    const std::string& File() const { return _file; }
     const std::string& Place() const { return _place; }
     /// The place of one of this object's fields, for messages and nested readers.
     std::string PlaceOf(std::string_view key) const;

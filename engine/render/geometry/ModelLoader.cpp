@@ -117,7 +117,7 @@ std::vector<glm::mat4> RepeatSteps(const ModelFields& fields) {
     if (!fields.Has("repeat")) {
         return {glm::mat4(1.0f)};
     }
-    const ModelFields repeat(fields.Raw("repeat"), "", fields.PlaceOf("repeat"));
+    const ModelFields repeat(fields.Raw("repeat"), fields.File(), fields.PlaceOf("repeat"));
     repeat.AllowOnly({"count", "step"}, {});
     if (!repeat.Has("count")) {
         repeat.Fail("count", "missing");
