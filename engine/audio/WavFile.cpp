@@ -172,13 +172,15 @@ std::shared_ptr<AudioClip> WavFile::Load(const std::string& path, const std::str
 }
 
 std::vector<std::uint8_t> WavFile::FloatHeader(int channels, std::uint32_t dataBytes) {
-    constexpr std::uint32_t formatBytes = 16;
+    // Samples that are not integer PCM take the long format chunk (with its extension size) and a fact chunk.
+    constexpr std::uint32_t formatBytes = 18;
+    constexpr std::uint32_t factBytes = 4;
     constexpr std::uint16_t bits = 32;
     const auto blockAlign = static_cast<std::uint16_t>(channels * bits / 8);
     std::vector<std::uint8_t> header;
-    header.reserve(44);
+    header.reserve(FloatHeaderBytes);
     header.insert(header.end(), {'R', 'I', 'F', 'F'});
-    PutU32(header, 4 + ChunkHeaderBytes + formatBytes + ChunkHeaderBytes + dataBytes);
+    PutU32(header, static_cast<std::uint32_t>(FloatHeaderBytes - ChunkHeaderBytes) + dataBytes);
     header.insert(header.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
     PutU32(header, formatBytes);
     PutU16(header, FormatFloat);
@@ -187,6 +189,10 @@ std::vector<std::uint8_t> WavFile::FloatHeader(int channels, std::uint32_t dataB
     PutU32(header, static_cast<std::uint32_t>(AudioSampleRate) * blockAlign);
     PutU16(header, blockAlign);
     PutU16(header, bits);
+    PutU16(header, 0); // no extension
+    header.insert(header.end(), {'f', 'a', 'c', 't'});
+    PutU32(header, factBytes);
+    PutU32(header, dataBytes / blockAlign);
     header.insert(header.end(), {'d', 'a', 't', 'a'});
     PutU32(header, dataBytes);
     return header;

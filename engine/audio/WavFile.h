@@ -33,7 +33,10 @@ public:
     /// Writes interleaved float `samples` with `channels` at the engine's rate; false when the file can't be written.
     static bool Write(const std::string& path, int channels, std::span<const float> samples);
 
-    /// The 44-byte header of a 32-bit float file at the engine's rate with `dataBytes` of samples; written first by
+    /// Bytes of the header that `FloatHeader` makes.
+    static constexpr std::size_t FloatHeaderBytes = 58;
+
+    /// The header of a 32-bit float file at the engine's rate with `dataBytes` of samples; written first by
     /// streaming writers, which rewrite it with the final size when they finish.
     static std::vector<std::uint8_t> FloatHeader(int channels, std::uint32_t dataBytes);
 };
