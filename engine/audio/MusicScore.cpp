@@ -57,7 +57,8 @@ MusicScore::Note ParseNote(const JsonFields& track, const std::string& place, st
         fail("a note is \"<pitches> <beats>\".");
     }
     MusicScore::Note note;
-    const auto beats = ParseBeats(text.substr(text.find_first_not_of(' ', space)));
+    const std::size_t length = text.find_first_not_of(' ', space);
+    const auto beats = length == std::string_view::npos ? std::nullopt : ParseBeats(text.substr(length));
     if (!beats || *beats <= 0.0) {
         fail("the length in beats must be a positive number or fraction.");
     }

@@ -109,7 +109,9 @@ OscillatorLayer ReadLayer(JsonFields& fields, bool instrument, std::uint32_t ind
     }
     layer.gain = ReadGain(fields);
     layer.start = fields.Number("start", 0.0f, 0.0f, MaximumSeconds);
-    layer.hold = fields.OptionalNumber("hold", 0.0f, MaximumSeconds);
+    if (!instrument) { // an instrument's keys are held as long as its notes say
+        layer.hold = fields.OptionalNumber("hold", 0.0f, MaximumSeconds);
+    }
     if (const auto seed = fields.OptionalNumber("seed", 0.0f, 1.0e6f)) {
         layer.seed = static_cast<std::uint32_t>(*seed);
     }

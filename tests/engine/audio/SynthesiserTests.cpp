@@ -76,6 +76,8 @@ TEST(Synthesiser, RecipeFaultsNameTheFileAndThePlace) {
          "r.json: /tracks/0/notes/1: the notes run past the end of the loop."},
         {R"({"tempo": 90, "instruments": {"i": {"layers": [{"frequency": 3}]}}, "tracks": []})",
          "r.json: /instruments/i/layers/0/frequency: unknown field."},
+        {R"({"tempo": 90, "instruments": {"i": {"layers": [{}]}}, "tracks": [{"instrument": "i", "notes": ["C4 "]}]})",
+         "r.json: /tracks/0/notes/0: \"C4 \": the length in beats"},
     };
     for (const auto& [text, message] : cases) {
         try {
