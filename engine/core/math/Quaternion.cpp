@@ -185,10 +185,10 @@ Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, f
 
 Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees) {
     const float angle = Angle(from, to);
-    if (angle == 0.0f) {
+    if (angle == 0.0f || maxDegrees >= angle) {
         return to;
     }
-    return SlerpUnclamped(from, to, std::fmin(1.0f, maxDegrees / angle));
+    return SlerpUnclamped(from, to, maxDegrees / angle);
 }
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
