@@ -23,15 +23,19 @@ constexpr std::uint8_t VariantMask = 0x3F;
 constexpr std::uint8_t VariantRfc = 0x80;
 constexpr char LowerDigits[] = "0123456789abcdef";
 
-std::uint32_t SystemSeed() {
-    std::uint32_t seed = static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+// Zero when the system offers no entropy device; the clock alone will then do for identifiers.
+std::uint32_t DeviceEntropy() {
     try {
         std::random_device device;
-        seed ^= device();
+        return device();
     } catch (const std::exception&) {
-        // no entropy device: the clock alone will do for identifiers
+        return 0;
     }
-    return seed;
+}
+
+std::uint32_t SystemSeed() {
+    const auto ticks = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    return static_cast<std::uint32_t>(ticks ^ (ticks >> 32)) ^ DeviceEntropy();
 }
 
 RandomGenerator& Stream() {

@@ -24,7 +24,9 @@ TEST(Color, SrgbAndLinearRoundTrip) {
     EXPECT_FLOAT_EQ(Color::SrgbToLinear(1.0f), 1.0f);
     EXPECT_NEAR(Color::SrgbToLinear(0.5f), 0.214041f, 1e-5f);
     EXPECT_NEAR(Color::SrgbToLinear(0.02f), 0.02f / 12.92f, 1e-7f);
-    for (float v = 0.0f; v <= 1.0f; v += 0.05f) {
+    constexpr int Steps = 20;
+    for (int step = 0; step <= Steps; ++step) {
+        const float v = static_cast<float>(step) / Steps;
         EXPECT_NEAR(Color::LinearToSrgb(Color::SrgbToLinear(v)), v, 1e-5f) << v;
     }
     const Color linear = Color(0.5f, 0.5f, 0.5f, 0.5f).ToLinear();
