@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,8 @@ class ComponentType;
 /// the frame goes on.
 class Component : public Object {
 public:
+    ~Component() override;
+
     SceneObject& GetSceneObject() const { return *_sceneObject; }
     Transform& GetTransform() const;
     std::string_view Name() const;
@@ -48,6 +51,9 @@ public:
 protected:
     Component() = default;
 
+    // The base versions of the per-frame hooks mark themselves as not overridden, so the runtime drops the component
+    // from that hook's list after one call.
+
     virtual void HandleCreated() {}
     virtual void HandleEnabled() {}
     virtual void HandleStarted() {}
@@ -61,6 +67,11 @@ private:
     friend class SceneObject;
     friend class SceneRuntime;
 
+    static constexpr unsigned char UpdateHookBit = 1;
+    static constexpr unsigned char LateUpdateHookBit = 2;
+    static constexpr unsigned char FixedUpdateHookBit = 4;
+    static constexpr unsigned char StartHookBit = 8; // only in `_listed`: waits in the list of components to start
+
     SceneObject* _sceneObject = nullptr;
     const ComponentType* _type = nullptr;
     bool _enabled = true;
@@ -68,7 +79,10 @@ private:
     bool _started = false;
     bool _activeAndEnabled = false; // whether HandleEnabled ran without a HandleDisabled since
     bool _destroying = false;
+    bool _dying = false;          // its end-of-frame teardown began: it never enables again
     unsigned char _skipHooks = 0; // bits of the per-frame hooks found not overridden
+    unsigned char _listed = 0;    // bits of the runtime's hook lists that hold an entry for it
+    std::uint64_t _sequence = 0;  // order of creation, which is the order of every hook list
 };
 
 } // namespace engine

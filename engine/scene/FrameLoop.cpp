@@ -1,6 +1,7 @@
 #include "engine/scene/FrameLoop.h"
 
 #include <array>
+#include <chrono>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -23,7 +24,12 @@ struct LoopState {
     bool drawing = false;
     FrameStep current = FrameStep::Input;
     double fixedAccumulator = 0.0;
+    FrameLoop::Timings timings;
 };
+
+double Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 LoopState& State() {
     static LoopState state;
@@ -75,6 +81,7 @@ void FrameLoop::RunFrame(double unscaledSeconds, bool draw) {
     LoopState& state = State();
     Time::BeginFrame(unscaledSeconds);
     state.drawing = draw;
+    const double start = Now();
     Log::DispatchPending();
     RunStep(state, FrameStep::Input);
     RunStep(state, FrameStep::SceneLoads);
@@ -82,11 +89,18 @@ void FrameLoop::RunFrame(double unscaledSeconds, bool draw) {
     RunFixedSteps(state);
     RunStep(state, FrameStep::Update);
     RunStep(state, FrameStep::LateUpdate);
+    const double drawStart = Now();
     RunStep(state, FrameStep::Draw);
+    const double drawEnd = Now();
     RunStep(state, FrameStep::EndOfFrame);
     state.drawing = false;
+    state.timings.drawSeconds = drawEnd - drawStart;
+    state.timings.logicSeconds = (Now() - start) - state.timings.drawSeconds;
 }
 
+FrameLoop::Timings FrameLoop::LastFrameTimings() {
+    return State().timings;
+}
 bool FrameLoop::IsDrawing() {
     return State().drawing;
 }

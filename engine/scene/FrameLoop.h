@@ -39,6 +39,13 @@ public:
     /// logic never depends on it).
     static void RunFrame(double unscaledSeconds, bool draw);
 
+    /// Wall-clock cost of the last frame, split into its logic (every step but drawing) and its drawing.
+    struct Timings {
+        double logicSeconds = 0.0;
+        double drawSeconds = 0.0;
+    };
+    static Timings LastFrameTimings();
+
     /// Whether the current frame draws (valid during a frame).
     static bool IsDrawing();
     /// The step that runs now.

@@ -52,6 +52,7 @@ private:
     std::string _name;
     int _handle;
     bool _loaded = false;
+    bool _unloading = false;
     std::vector<std::unique_ptr<SceneObject>> _roots;
 };
 
@@ -81,8 +82,18 @@ public:
 
     static void SetSource(SceneSource source);
 
+    /// Raised at step 2 of the frame after a load, once the loaded scene's objects ran their creation hooks.
     static Event<Scene&>& SceneLoaded();
+    /// Raised at the end of the frame of an `Unload`, with the scene's name, once its objects are gone.
     static Event<const std::string&>& SceneUnloaded();
+
+private:
+    friend class SceneRuntime;
+
+    /// Counts a scene whose load finished as loaded (in `All`, a candidate to be active).
+    static void MarkLoaded(Scene& scene);
+    /// Drops an unloaded scene with whatever objects it still holds; returns its name.
+    static std::string Drop(Scene& scene);
 };
 
 } // namespace engine

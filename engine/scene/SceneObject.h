@@ -70,6 +70,8 @@ public:
 
     /// A new child, active, at the parent's origin.
     SceneObject& CreateChild(std::string name);
+    /// A new root object, active, in the active scene (see `Scenes::Active`).
+    static SceneObject& Create(std::string name);
 
     // Components -------------------------------------------------------------------------------------------------
     /// Adds a component; its creation hooks run at once when the object is active in the hierarchy, else at its
@@ -138,10 +140,14 @@ public:
     /// Keeps the object (a root) when its scene unloads, moving it to the scene that lives for the whole run.
     void DontDestroyOnLoad();
 
-    /// Destroys the object with its children and components at the end of the frame; disabling hooks run then too.
+    /// Destroys the object with its children and components at the end of the frame (step 8): first every
+    /// component's HandleDisabled, then HandleDestroyed, then the memory; `Ref`s to them read false from then on.
+    /// Until then the object stays in its tree, but its components get no more per-frame hooks. Safe from inside any
+    /// hook or handler, its own included; a second call does nothing.
     static void Destroy(SceneObject& object);
     static void Destroy(Component& component);
-    /// Destroys at once: only for fresh copies that nothing refers to yet.
+    /// Destroys at once, running the disabling and destruction hooks first: only for fresh copies that nothing refers
+    /// to yet, never for an object whose hook is running.
     static void DestroyImmediate(SceneObject& object);
     static void DestroyImmediate(Component& component);
 
@@ -172,8 +178,9 @@ private:
 
     SceneObject(Scene& scene, std::string name);
 
-    template <class T>
-    static T* Cast(Component* component) {
+    // C is always Component; a template parameter so that this compiles before Component is complete.
+    template <class T, class C>
+    static T* Cast(C* component) {
         if constexpr (std::is_base_of_v<Component, T> && std::is_final_v<T>) {
             return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
         } else {
@@ -184,6 +191,9 @@ private:
     Component& AttachComponent(std::unique_ptr<Component> component, const ComponentType* type);
     void UpdateActiveInHierarchy(bool parentActive);
     std::vector<std::unique_ptr<SceneObject>>& SiblingList();
+    const std::vector<std::unique_ptr<SceneObject>>& SiblingList() const;
+    bool ParentActive() const;
+    void SetScene(Scene& scene);
 
     std::string _name;
     Transform _transform{*this};
@@ -196,6 +206,8 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _destroying = false;
+    bool _dormant = false; // built but not woken yet (see `SceneRuntime`): inactive in the hierarchy
+    bool _dying = false;   // its end-of-frame teardown began
 };
 
 } // namespace engine

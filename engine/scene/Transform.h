@@ -72,14 +72,18 @@ private:
     friend class SceneObject;
     explicit Transform(SceneObject& owner) : _owner(&owner) {}
 
+    /// Marks the world pose of this object and its subtree as changed.
     void MarkMoved();
     void Refresh() const;
+    /// Sets the local pose that gives this world pose under the current parent (after a reparenting).
+    void SetLocalFromWorld(const Matrix4x4& world, const Quaternion& worldRotation);
 
     SceneObject* _owner;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
     mutable Matrix4x4 _localToWorld;
+    mutable Quaternion _worldRotation;
     mutable bool _worldDirty = true;
     mutable std::uint64_t _poseVersion = 1;
 };
