@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/Errors.h"
 #include "engine/core/types/Types.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -35,6 +36,14 @@ std::unique_ptr<Component> ComponentType::Create() const {
 
 void* ComponentType::Data(Component& component) const {
     return dynamic_cast<void*>(&component);
+}
+
+Component& SceneObject::AddComponent(const ComponentType& type) {
+    std::unique_ptr<Component> made = type.Create();
+    if (made == nullptr) {
+        throw InvalidOperationError("The component type '" + type.Name() + "' is abstract and can't be added.");
+    }
+    return AttachComponent(std::move(made), &type);
 }
 
 const Object& OwnerOfTransform(const Transform& transform) {

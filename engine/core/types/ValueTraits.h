@@ -534,6 +534,27 @@ private:
     }
 };
 
+template <class T>
+class AssetRef;
+
+/// Assets by path: the path as a string, or null for none.
+template <class T>
+struct ValueTraits<AssetRef<T>> : PlainCopy<AssetRef<T>> {
+    static void Write(const AssetRef<T>& value, nlohmann::json& out, JsonWriter&) {
+        out = value.IsEmpty() ? nlohmann::json(nullptr) : nlohmann::json(value.Path());
+    }
+    static void Read(const nlohmann::json& in, AssetRef<T>& value, JsonReader&) {
+        if (in.is_null()) {
+            value = AssetRef<T>();
+            return;
+        }
+        if (!in.is_string()) {
+            ThrowWrongKind("an asset path or null", in);
+        }
+        value = AssetRef<T>(in.get<std::string>());
+    }
+};
+
 // Engine maths -----------------------------------------------------------------------------------------------------
 
 /// Vectors of 2 to 4 components (float or int): written as {"x": .., "y": ..}, read from such an object or an array
