@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/SceneRuntime.h"
 
 namespace engine {
 namespace {
@@ -154,6 +155,7 @@ public:
     RoutineSystem() {
         FrameLoop::Add(FrameStep::Update, UpdateOrder, *this);
         FrameLoop::Add(FrameStep::Draw, EndOfFrameOrder, *this);
+        SceneRuntime::AddDeactivationListener(&Routines::HandleDeactivated);
     }
     void Run(FrameStep step) override { RunPass(step == FrameStep::Draw); }
 

@@ -38,9 +38,11 @@ LoopState& State() {
 
 void RunStep(LoopState& state, FrameStep step) {
     state.current = step;
-    for (const Entry& entry : state.systems[static_cast<std::size_t>(step)]) {
+    // By index: a system may plug another one in while its step runs.
+    const auto& systems = state.systems[static_cast<std::size_t>(step)];
+    for (std::size_t i = 0; i < systems.size(); ++i) {
         try {
-            entry.system->Run(step);
+            systems[i].system->Run(step);
         } catch (...) {
             Log::Exception(std::current_exception());
         }
