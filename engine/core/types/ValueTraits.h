@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Ref.h"
+#include "engine/core/math/Bounds.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/core/types/EnumDescription.h"
@@ -638,6 +639,41 @@ template <>
 struct ValueTraits<Quaternion> : PlainCopy<Quaternion> {
     static void Write(const Quaternion& value, nlohmann::json& out, JsonWriter& writer);
     static void Read(const nlohmann::json& in, Quaternion& value, JsonReader& reader);
+};
+
+/// Boxes: {"center": [x, y, z], "size": [x, y, z]}, the full size being what one writes by hand; a negative size
+/// is an error. Absent members read as zero.
+template <>
+struct ValueTraits<Bounds> : PlainCopy<Bounds> {
+    static void Write(const Bounds& value, nlohmann::json& out, JsonWriter& writer) {
+        out = nlohmann::json::object();
+        WriteValue(value.center, out["center"], writer);
+        WriteValue(value.Size(), out["size"], writer);
+    }
+    static void Read(const nlohmann::json& in, Bounds& value, JsonReader& reader) {
+        if (!in.is_object()) {
+            ThrowWrongKind("an object with \"center\" and \"size\"", in);
+        }
+        Vector3 center, size;
+        ReadPart(in, "center", center, reader);
+        ReadPart(in, "size", size, reader);
+        if (size.x < 0 || size.y < 0 || size.z < 0) {
+            throw JsonValueError("size: a box can't have a negative size");
+        }
+        value = Bounds(center, size);
+    }
+
+private:
+    static void ReadPart(const nlohmann::json& in, const char* name, Vector3& part, JsonReader& reader) {
+        if (auto found = in.find(name); found != in.end()) {
+            try {
+                ReadValue(*found, part, reader);
+            } catch (JsonValueError& error) {
+                error.Prepend(name);
+                throw;
+            }
+        }
+    }
 };
 
 /// Colours (members r, g, b, a in 0 to 1): written as "#RRGGBB" or "#RRGGBBAA" when every channel is a whole step of

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/math/Color.h"
+#include "engine/core/math/Vector2.h"
 #include "engine/core/types/Json.h"
 #include "engine/core/types/Types.h"
 
@@ -51,9 +53,6 @@ struct SharedHome final : Shared {
     }
 };
 
-struct Colour {
-    float r = 0, g = 0, b = 0, a = 1;
-};
 struct Vector2Int {
     int x = 0, y = 0;
 };
@@ -76,7 +75,9 @@ struct Everything {
     Vector3 position;
     Vector2Int cell;
     Quaternion rotation;
-    Colour tint;
+    Color tint;
+    Vector2 offset;
+    Bounds box;
     std::vector<int> list;
     std::set<Currency> currencies;
     std::map<std::string, Reward> rewards;
@@ -107,6 +108,8 @@ struct Everything {
         type.Field("cell", &Everything::cell);
         type.Field("rotation", &Everything::rotation);
         type.Field("tint", &Everything::tint);
+        type.Field("offset", &Everything::offset);
+        type.Field("box", &Everything::box);
         type.Field("list", &Everything::list);
         type.Field("currencies", &Everything::currencies);
         type.Field("rewards", &Everything::rewards);
@@ -148,6 +151,8 @@ Everything FilledRecord() {
     record.cell = {4, -5};
     record.rotation = {0, 0.70710677f, 0, 0.70710677f};
     record.tint = {1, 128.0f / 255.0f, 0, 1};
+    record.offset = {0.5f, -0.25f};
+    record.box = Bounds({1, 2, 3}, {2, 4, 6});
     record.list = {3, 1, 2};
     record.currencies = {Currency::Stars, Currency::Gems};
     record.rewards["first"] = Reward{10, 20};
@@ -176,6 +181,7 @@ TEST_F(JsonTest, EveryFieldKindSurvivesARoundTrip) {
     EXPECT_EQ(read.precise, original.precise);
     EXPECT_EQ(read.text, original.text);
     EXPECT_EQ(read.rotation, original.rotation);
+    EXPECT_EQ(read.box, original.box);
     ASSERT_TRUE(read.maybeList.has_value());
     EXPECT_TRUE(read.maybeList->empty());
     auto* home = dynamic_cast<SharedHome*>(read.shared.get());
@@ -192,6 +198,8 @@ TEST_F(JsonTest, WrittenFormIsTheDocumentedOne) {
     EXPECT_EQ(written["position"], nlohmann::json({{"x", 1.5}, {"y", -2.0}, {"z", 3.0}}));
     EXPECT_EQ(written["cell"], nlohmann::json({{"x", 4}, {"y", -5}}));
     EXPECT_EQ(written["tint"], "#FF8000");
+    EXPECT_EQ(written["offset"], nlohmann::json({{"x", 0.5}, {"y", -0.25}}));
+    EXPECT_EQ(written["box"]["size"], nlohmann::json({{"x", 2.0}, {"y", 4.0}, {"z", 6.0}}));
     EXPECT_EQ(written["currencies"], nlohmann::json({"Gems", "Stars"}));
     EXPECT_EQ(written["byNumber"], nlohmann::json({{"-1", "minus"}, {"12", "twelve"}}));
     EXPECT_EQ(written["byCurrency"], nlohmann::json({{"Stars", 3}}));
@@ -269,6 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadValueCase{"position", {1, 2}, "position: expected 3 numbers"},
                       BadValueCase{"rotation", "up", "rotation: expected Euler degrees"},
                       BadValueCase{"tint", "#12345", "tint: \"#12345\" is not a colour"},
+                      BadValueCase{"box", {{"size", {1, -1, 1}}}, "box: size: a box can't have a negative size"},
                       BadValueCase{"nested", {{"label", "new"}, {"count", "many"}}, "nested.count: expected"},
                       BadValueCase{"shared", {{"$type", "Nope"}}, "shared: \"Nope\" is not a registered"},
                       BadValueCase{"noSuchField", 1, "unknown field \"noSuchField\""}));
