@@ -647,7 +647,7 @@ template <>
 struct ValueTraits<Bounds> : PlainCopy<Bounds> {
     static void Write(const Bounds& value, nlohmann::json& out, JsonWriter& writer) {
         out = nlohmann::json::object();
-        WriteValue(value.center, out["center"], writer);
+        WriteValue(value.Center(), out["center"], writer);
         WriteValue(value.Size(), out["size"], writer);
     }
     static void Read(const nlohmann::json& in, Bounds& value, JsonReader& reader) {
