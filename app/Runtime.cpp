@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 
+#include "engine/assets/SceneFiles.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -76,6 +77,7 @@ Runtime::StartResult Runtime::Start(const Options& options, RuntimeMode mode) {
         Locale::SetLanguageCode("en");
     }
     SceneRuntime::Install();
+    SceneFiles::Install();
     Application::Install();
     InputSystem::Install();
 
