@@ -1,0 +1,23 @@
+#include "engine/physics/SphereCollider.h"
+
+namespace engine {
+
+void SphereCollider::SetCenter(const Vector3& center) {
+    _center = center;
+    ShapeChanged();
+}
+
+void SphereCollider::SetRadius(float radius) {
+    _radius = radius;
+    ShapeChanged();
+}
+
+ColliderShape SphereCollider::Shape() const {
+    ColliderShape shape;
+    shape.kind = ColliderShapeKind::Sphere;
+    shape.center = _center;
+    shape.radius = _radius;
+    return shape;
+}
+
+} // namespace engine
