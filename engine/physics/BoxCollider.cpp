@@ -2,6 +2,12 @@
 
 namespace engine {
 
+void BoxCollider::Describe(TypeBuilder<BoxCollider>& type) {
+    type.Base<Collider>();
+    type.Property("center", &BoxCollider::Center, &BoxCollider::SetCenter);
+    type.Property("size", &BoxCollider::Size, &BoxCollider::SetSize);
+}
+
 void BoxCollider::SetCenter(const Vector3& center) {
     _center = center;
     ShapeChanged();

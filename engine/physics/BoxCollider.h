@@ -8,6 +8,8 @@ namespace engine {
 /// Negative sizes count by their absolute value.
 class BoxCollider final : public Collider {
 public:
+    static void Describe(TypeBuilder<BoxCollider>& type);
+
     Vector3 Center() const { return _center; }
     void SetCenter(const Vector3& center);
     Vector3 Size() const { return _size; }

@@ -2,6 +2,18 @@
 
 namespace engine {
 
+void DescribeEnum(EnumBuilder<CapsuleDirection>& type) {
+    type.Value("X", CapsuleDirection::X).Value("Y", CapsuleDirection::Y).Value("Z", CapsuleDirection::Z);
+}
+
+void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& type) {
+    type.Base<Collider>();
+    type.Property("center", &CapsuleCollider::Center, &CapsuleCollider::SetCenter);
+    type.Property("radius", &CapsuleCollider::Radius, &CapsuleCollider::SetRadius);
+    type.Property("height", &CapsuleCollider::Height, &CapsuleCollider::SetHeight);
+    type.Property("direction", &CapsuleCollider::Direction, &CapsuleCollider::SetDirection);
+}
+
 void CapsuleCollider::SetCenter(const Vector3& center) {
     _center = center;
     ShapeChanged();

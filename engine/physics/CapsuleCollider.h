@@ -9,6 +9,8 @@ namespace engine {
 /// axis and the radius the larger of the other two.
 class CapsuleCollider final : public Collider {
 public:
+    static void Describe(TypeBuilder<CapsuleCollider>& type);
+
     Vector3 Center() const { return _center; }
     void SetCenter(const Vector3& center);
     /// Local units; a negative radius counts as 0.

@@ -14,6 +14,10 @@ std::uint64_t NextCreationOrder() {
 
 } // namespace
 
+void Collider::Describe(TypeBuilder<Collider>& type) {
+    type.Property("isTrigger", &Collider::IsTrigger, &Collider::SetIsTrigger);
+}
+
 Collider::Collider() : _creationOrder(NextCreationOrder()) {}
 
 Collider::~Collider() {

@@ -6,6 +6,7 @@
 #include "engine/core/math/Bounds.h"
 #include "engine/core/math/Ray.h"
 #include "engine/core/math/Vector3.h"
+#include "engine/core/types/TypeBuilder.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
@@ -17,6 +18,9 @@ namespace engine {
 /// object active in the hierarchy; enabling it makes it queryable at once. Main thread only.
 class Collider : public Component {
 public:
+    /// `isTrigger`; the scene files' `enabled` is the component's own.
+    static void Describe(TypeBuilder<Collider>& type);
+
     ~Collider() override;
 
     /// A trigger is skipped by queries that ignore triggers, and tells its object's `ITriggerListener`s of other

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/math/Vector3.h"
+#include "engine/core/types/EnumDescription.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ enum class ColliderShapeKind : std::uint8_t { Box, Sphere, Capsule, Mesh };
 
 /// The local axis along which a capsule stands.
 enum class CapsuleDirection : std::uint8_t { X = 0, Y = 1, Z = 2 };
+void DescribeEnum(EnumBuilder<CapsuleDirection>& type);
 
 /// A collider's shape in its object's local space, before the object's scale applies. Only the members of its
 /// `kind` are read.

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+void MeshCollider::Describe(TypeBuilder<MeshCollider>& type) {
+    type.Base<Collider>();
+    type.Property("convex", &MeshCollider::Convex, &MeshCollider::SetConvex);
+}
+
 void MeshCollider::SetSharedMesh(std::shared_ptr<const Mesh> mesh) {
     _mesh = std::move(mesh);
     ShapeChanged();

@@ -13,6 +13,8 @@ class Mesh;
 /// with a mesh without triangles, is found by nothing. Edits to the mesh are seen at the next query.
 class MeshCollider final : public Collider {
 public:
+    static void Describe(TypeBuilder<MeshCollider>& type);
+
     const std::shared_ptr<const Mesh>& SharedMesh() const { return _mesh; }
     void SetSharedMesh(std::shared_ptr<const Mesh> mesh);
     bool Convex() const { return _convex; }

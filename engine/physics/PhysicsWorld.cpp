@@ -54,6 +54,7 @@ struct MeshData {
 
 struct Entry {
     Collider* collider = nullptr;
+    const Transform* transform = nullptr; // its object's, which never changes
     btCollisionObject object;
     std::unique_ptr<btCollisionShape> shape; // null for a mesh collider without triangles
     MeshData mesh;
@@ -234,7 +235,7 @@ bool MeshOutdated(const Entry& entry) {
 
 /// Brings the record up to its collider's shape and pose.
 void Refresh(Entry& entry) {
-    const Transform& transform = entry.collider->GetTransform();
+    const Transform& transform = *entry.transform;
     const bool moved = transform.PoseVersion() != entry.poseVersion;
     if (!moved && !entry.reshape && !MeshOutdated(entry)) {
         return;
@@ -274,6 +275,7 @@ int NewRecord(Collider& collider) {
     World& world = GetWorld();
     auto entry = std::make_unique<Entry>();
     entry->collider = &collider;
+    entry->transform = &collider.GetTransform();
     entry->object.setUserPointer(entry.get());
     if (world.freeSlots.empty()) {
         world.slots.push_back(std::move(entry));
@@ -374,8 +376,12 @@ void PhysicsWorld::TriggerFlagChanged(Collider& collider) {
 }
 
 void PhysicsWorld::Sync() {
+    // The walk before every query: only records whose pose moved, or that wait for a new shape, do any work.
     for (Entry* entry : GetWorld().wanted) {
-        Refresh(*entry);
+        if (entry->transform->PoseVersion() != entry->poseVersion || entry->reshape ||
+            entry->description.kind == ColliderShapeKind::Mesh) {
+            Refresh(*entry);
+        }
     }
 }
 

@@ -2,6 +2,12 @@
 
 namespace engine {
 
+void SphereCollider::Describe(TypeBuilder<SphereCollider>& type) {
+    type.Base<Collider>();
+    type.Property("center", &SphereCollider::Center, &SphereCollider::SetCenter);
+    type.Property("radius", &SphereCollider::Radius, &SphereCollider::SetRadius);
+}
+
 void SphereCollider::SetCenter(const Vector3& center) {
     _center = center;
     ShapeChanged();

@@ -8,6 +8,8 @@ namespace engine {
 /// scaled by the largest of the three scale factors.
 class SphereCollider final : public Collider {
 public:
+    static void Describe(TypeBuilder<SphereCollider>& type);
+
     Vector3 Center() const { return _center; }
     void SetCenter(const Vector3& center);
     /// Local units; a negative radius counts as 0.

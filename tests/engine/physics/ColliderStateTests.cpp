@@ -1,7 +1,10 @@
 #include <array>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/core/types/Json.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
@@ -84,6 +87,18 @@ TEST_F(ColliderState, DestroyedColliderLeavesTheWorldAtTheEndOfTheFrame) {
     EXPECT_EQ(HitDownAt(0), nullptr);
     BoxCollider& other = Box("Other", {0, 0, 0}, {1, 1, 1});
     EXPECT_EQ(HitDownAt(0), &other) << "the freed record is reused cleanly";
+}
+
+TEST_F(ColliderState, FieldsReadFromSceneDataReshapeTheCollider) {
+    CapsuleCollider& rail = scene->CreateObject("Rail").AddComponent<CapsuleCollider>();
+    Json::Read(nlohmann::json::parse(R"({"isTrigger": true, "radius": 0.25, "height": 3, "direction": "X",
+                                         "center": {"x": 1, "y": 0, "z": 0}})"),
+               rail);
+    EXPECT_TRUE(rail.IsTrigger());
+    EXPECT_EQ(rail.Direction(), CapsuleDirection::X);
+    EXPECT_TRUE(Near(rail.GetBounds().Size(), {3, 0.5f, 0.5f}));
+    EXPECT_TRUE(Near(rail.GetBounds().Center(), {1, 0, 0}));
+    EXPECT_EQ(Json::Write(rail)["direction"], "X");
 }
 
 } // namespace
