@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Errors.h"
 #include "framework/hosting/AppHost.h"
 
 namespace vantor::application_host {
@@ -18,6 +19,11 @@ engine::Task<void> CommonAppHost::RunAsync(engine::CancellationToken cancellatio
 }
 
 engine::Task<void> CommonAppHost::Run(std::shared_ptr<CommonAppHost> self, engine::CancellationToken token) {
+    // A finished run has let go of its plugins and actions; a second one would find nothing to run.
+    if (self->_started) {
+        throw engine::InvalidOperationError("The application host has already been run.");
+    }
+    self->_started = true;
     AppHost::AttachAppHost(self);
     if (self->_splash != nullptr) {
         co_await self->_splash->ShowAsync(token);

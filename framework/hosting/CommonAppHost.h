@@ -23,8 +23,9 @@ public:
                   std::shared_ptr<AppHostActionsCollection> actions);
 
     ioc::IServiceContainer& ServiceContainer() override { return *_container; }
-    /// `InvalidOperationError` ("Another application host is already attached.") when another host is attached;
-    /// `OperationCanceledError` when `cancellationToken` was cancelled at a check.
+    /// `InvalidOperationError` ("Another application host is already attached.") when another host is attached, and
+    /// ("The application host has already been run.") on a second run; `OperationCanceledError` when
+    /// `cancellationToken` was cancelled at a check.
     engine::Task<void> RunAsync(engine::CancellationToken cancellationToken) override;
 
     /// What the host still holds: after a completed run, only its layers and its container.
@@ -46,6 +47,7 @@ private:
     std::shared_ptr<AppHostLayersCollection> _layers;
     std::shared_ptr<AppHostPluginsCollection> _plugins;
     std::shared_ptr<AppHostActionsCollection> _actions;
+    bool _started = false;
 };
 
 } // namespace vantor::application_host
