@@ -99,6 +99,7 @@ struct ConstructorOf;
 
 template <class T, class... Args>
 struct ConstructorOf<T(Args...)> {
+    using Class = T;
     static std::shared_ptr<void> Invoke(std::span<const std::shared_ptr<void>> arguments) {
         return Call(arguments, std::index_sequence_for<Args...>{});
     }
@@ -119,6 +120,8 @@ struct ConstructorList;
 
 template <class T, class... Signatures>
 struct ConstructorList<T, Constructors<Signatures...>> {
+    static_assert((std::is_same_v<typename ConstructorOf<Signatures>::Class, T> && ...),
+                  "a class lists its own constructors: Constructors<T(...), ...>");
     static std::span<const ConstructorInfo> Get() {
         static const std::vector<ConstructorInfo> constructors{ConstructorOf<Signatures>::Describe()...};
         return constructors;
