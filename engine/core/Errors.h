@@ -54,16 +54,4 @@ public:
     using Error::Error;
 };
 
-/// A required object was absent where the operation needed one (a singleton that could not be found or made).
-class NullReferenceError : public Error {
-public:
-    using Error::Error;
-};
-
-/// An object was asked for as a type that it is not.
-class InvalidCastError : public Error {
-public:
-    using Error::Error;
-};
-
 } // namespace engine

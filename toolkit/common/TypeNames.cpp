@@ -36,10 +36,6 @@ std::string TypeNames::FullName(const std::type_info& type) {
     if (const engine::TypeDescription* registered = engine::Types::Find(std::type_index(type))) {
         return registered->Name();
     }
-    return DisplayName(type);
-}
-
-std::string TypeNames::DisplayName(const std::type_info& type) {
     return WithDots(Demangled(type));
 }
 

@@ -14,18 +14,12 @@ public:
     /// The type's full name: the name it was registered under with the engine's type registry when it was, else its
     /// qualified C++ name with "::" written as ".".
     static std::string FullName(const std::type_info& type);
-    /// The type's qualified C++ name with "::" written as ".", whatever it was registered as; for messages.
-    static std::string DisplayName(const std::type_info& type);
     /// The type's name without its namespaces (and without those of enclosing classes): "ItemsLibrary".
     static std::string ShortName(const std::type_info& type);
 
     template <class T>
     static std::string FullName() {
         return FullName(typeid(T));
-    }
-    template <class T>
-    static std::string DisplayName() {
-        return DisplayName(typeid(T));
     }
     template <class T>
     static std::string ShortName() {

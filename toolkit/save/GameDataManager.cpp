@@ -7,6 +7,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "toolkit/common/InvalidCastError.h"
 #include "toolkit/save/GameDataManagerEventsHandler.h"
 
 namespace quillora {
@@ -67,7 +68,7 @@ void GameDataManager::LogLoadFailure(std::exception_ptr error) {
 }
 
 void GameDataManager::ThrowWrongType(std::string_view identifier, const std::type_info& wanted) {
-    throw engine::InvalidCastError(
+    throw InvalidCastError(
         fmt::format("The data under '{}' is not of type '{}'.", identifier, TypeNames::FullName(wanted)));
 }
 

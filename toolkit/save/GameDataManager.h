@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/common/InvalidCastError.h"
 #include "toolkit/common/TypeNames.h"
 #include "toolkit/save/IGameData.h"
 #include "toolkit/save/KeyValueGameDataStorage.h"
@@ -37,7 +38,7 @@ public:
 
     /// The cached record of that identifier, or null.
     std::shared_ptr<IGameData> GetData(std::string_view identifier) const;
-    /// The cached record as a T, or null when nothing is cached; throws `engine::InvalidCastError` when the cached
+    /// The cached record as a T, or null when nothing is cached; throws `InvalidCastError` when the cached
     /// record is not a T.
     template <class T>
     std::shared_ptr<T> GetData(std::string_view identifier) const {
@@ -47,7 +48,7 @@ public:
     /// The record of that identifier (a blank one means T's own): the cached one, else the stored one, else a fresh
     /// T with its constructor's values when nothing is stored or the stored text can't be read (the error is logged).
     /// A record read or made here is cached and its `OnAfterLoad` runs. Never null; a cached record of another type
-    /// throws `engine::InvalidCastError`.
+    /// throws `InvalidCastError`.
     template <class T>
     std::shared_ptr<T> Load(std::string_view identifier) {
         const std::string id = IsBlank(identifier) ? GetIdentifierFromType<T>() : std::string(identifier);

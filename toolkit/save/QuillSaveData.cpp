@@ -1,6 +1,6 @@
 #include "toolkit/save/QuillSaveData.h"
 
-#include "engine/core/Errors.h"
+#include "framework/core/NullReferenceError.h"
 #include "toolkit/save/QuillGameSaveData.h"
 
 // The forwarding class is defined here, which names it; that use is its own and no caller's.
@@ -12,7 +12,7 @@ namespace {
 QuillGameSaveData& Required() {
     QuillGameSaveData* instance = QuillGameSaveData::Instance();
     if (instance == nullptr) {
-        throw engine::NullReferenceError("The save record has not been loaded.");
+        throw vantor::NullReferenceError("The save record has not been loaded.");
     }
     return *instance;
 }

@@ -16,7 +16,7 @@ public:
 
     /// The save instance, or null before it was loaded.
     static QuillGameSaveData* Instance();
-    /// The instance's currency event; throws `engine::NullReferenceError` without an instance.
+    /// The instance's currency event; throws `vantor::NullReferenceError` without an instance.
     static engine::Event<int, int, int, const std::string&>& CurrencyChanged();
     static int GetCurrency(int index);
     static bool SetCurrency(int index, int value, const std::string& placement);

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "toolkit/common/TypeNames.h"
+#include "framework/core/TypeNameHelper.h"
 
 namespace engine {
 template <class T>
@@ -42,7 +42,8 @@ protected:
         _mainComponent = engine::Ref<T>(GetComponent<T>());
         if (!_mainComponent) {
             engine::Log::Error("{} requires a component of type '{}' to bind to.",
-                               TypeNames::DisplayName(typeid(*this)), TypeNames::DisplayName<T>());
+                               vantor::TypeNameHelper::GetTypeDisplayName(typeid(*this)),
+                               vantor::TypeNameHelper::GetTypeDisplayName<T>());
         }
     }
 

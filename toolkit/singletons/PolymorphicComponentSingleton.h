@@ -9,6 +9,8 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/hosting/AppHost.h"
+#include "framework/ioc/ServiceProviderExtensions.h"
 #include "toolkit/common/TypeNames.h"
 #include "toolkit/singletons/PolymorphicSingletonUtils.h"
 #include "toolkit/singletons/SceneSearch.h"
@@ -18,7 +20,7 @@ namespace quillora {
 /// Base of a component whose one instance can be found in the scenes, made, copied from a template or handed over.
 /// The accessors are generic over the requested type `TInstance` (T or derived from it), share one cache per T, fill
 /// it only while it is empty, and give the cached component when it is a `TInstance`, else null. Unless `allowNull`,
-/// a component that can't be had throws `engine::NullReferenceError` and nothing is cached. Main thread only.
+/// a component that can't be had throws `vantor::NullReferenceError` and nothing is cached. Main thread only.
 template <class T>
 class PolymorphicComponentSingleton : public engine::Component {
 protected:
@@ -75,6 +77,19 @@ protected:
                 }
             }
             Store<TInstance>(copy, allowNull);
+        }
+        return Cached<TInstance>();
+    }
+
+    /// Fills an empty cache with the component bound to T in the attached host's container, when there is one.
+    /// Throws `vantor::NullReferenceError` with no host attached.
+    template <class TInstance = T>
+        requires std::is_base_of_v<T, TInstance>
+    static TInstance* GetInstanceFromServiceContainer(bool allowNull) {
+        if (!Cache()) {
+            const std::shared_ptr<T> service = vantor::ioc::GetService<T>(vantor::AppHost::ServiceContainer());
+            Cache() = engine::Ref<T>(service.get());
+            PolymorphicSingletonUtils::AssertEngineObjectExists(Cache(), allowNull);
         }
         return Cached<TInstance>();
     }

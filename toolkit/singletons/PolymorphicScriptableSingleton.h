@@ -7,6 +7,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/types/TypeBuilder.h"
+#include "framework/hosting/AppHost.h"
+#include "framework/ioc/ServiceProviderExtensions.h"
 #include "toolkit/common/TypeNames.h"
 #include "toolkit/singletons/PolymorphicSingletonUtils.h"
 
@@ -15,7 +17,7 @@ namespace quillora {
 /// The accessors of a settings asset of base T whose one instance can come from the resources, be made in memory or
 /// be handed over. Generic over the requested type `TInstance` (T or derived from it), one cache per T, filled only
 /// while it is empty; the cached asset is given when it is a `TInstance`, else null. Unless `allowNull`, an asset
-/// that can't be had throws `engine::NullReferenceError` and nothing is cached. Main thread only.
+/// that can't be had throws `vantor::NullReferenceError` and nothing is cached. Main thread only.
 template <class T>
 class PolymorphicScriptableSingleton {
 protected:
@@ -51,6 +53,18 @@ protected:
     static std::shared_ptr<TInstance> GetInstanceFromResources(std::string_view resourcesPath, bool allowNull) {
         if (Cache() == nullptr) {
             Store<TInstance>(engine::Resources::Load<TInstance>(resourcesPath), allowNull);
+        }
+        return std::dynamic_pointer_cast<TInstance>(Cache());
+    }
+
+    /// Fills an empty cache with the asset bound to T in the attached host's container, when there is one. Throws
+    /// `vantor::NullReferenceError` with no host attached.
+    template <class TInstance = T>
+        requires std::is_base_of_v<T, TInstance>
+    static std::shared_ptr<TInstance> GetInstanceFromServiceContainer(bool allowNull) {
+        if (Cache() == nullptr) {
+            Cache() = vantor::ioc::GetService<T>(vantor::AppHost::ServiceContainer());
+            PolymorphicSingletonUtils::AssertInstanceExists(Cache(), allowNull);
         }
         return std::dynamic_pointer_cast<TInstance>(Cache());
     }

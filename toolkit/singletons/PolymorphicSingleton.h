@@ -4,6 +4,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "framework/hosting/AppHost.h"
+#include "framework/ioc/ServiceProviderExtensions.h"
 #include "toolkit/singletons/PolymorphicSingletonUtils.h"
 
 namespace quillora {
@@ -25,14 +27,28 @@ protected:
     }
 
     /// Fills an empty cache with what `fabric` returns; unless `allowNull`, a null result throws
-    /// `engine::NullReferenceError` (and the cache stays empty).
+    /// `vantor::NullReferenceError` (and the cache stays empty).
     template <class TInstance = T>
         requires std::is_base_of_v<T, TInstance>
     static std::shared_ptr<TInstance> GetInstance(const std::function<std::shared_ptr<TInstance>()>& fabric,
                                                   bool allowNull) {
         if (Cache() == nullptr) {
             Cache() = fabric ? fabric() : nullptr;
-            PolymorphicSingletonUtils::AssertInstanceExists(std::dynamic_pointer_cast<TInstance>(Cache()), allowNull);
+            if (Cache() == nullptr && !allowNull) {
+                PolymorphicSingletonUtils::ThrowFailedToCreate(typeid(TInstance));
+            }
+        }
+        return std::dynamic_pointer_cast<TInstance>(Cache());
+    }
+
+    /// Fills an empty cache with the service bound to T in the attached host's container, when there is one.
+    /// Throws `vantor::NullReferenceError` with no host attached.
+    template <class TInstance = T>
+        requires std::is_base_of_v<T, TInstance>
+    static std::shared_ptr<TInstance> GetInstanceFromServiceContainer(bool allowNull) {
+        if (Cache() == nullptr) {
+            Cache() = vantor::ioc::GetService<T>(vantor::AppHost::ServiceContainer());
+            PolymorphicSingletonUtils::AssertInstanceExists(Cache(), allowNull);
         }
         return std::dynamic_pointer_cast<TInstance>(Cache());
     }

@@ -1,12 +1,13 @@
 #include "toolkit/singletons/PolymorphicSingletonUtils.h"
 
-#include "engine/core/Errors.h"
-#include "toolkit/common/TypeNames.h"
+#include "framework/core/NullReferenceError.h"
+#include "framework/core/TypeNameHelper.h"
 
 namespace quillora {
 
 void PolymorphicSingletonUtils::ThrowFailedToCreate(const std::type_info& type) {
-    throw engine::NullReferenceError("Failed to create singleton instance of " + TypeNames::DisplayName(type) + ".");
+    throw vantor::NullReferenceError("Failed to create singleton instance of " +
+                                     vantor::TypeNameHelper::GetTypeDisplayName(type) + ".");
 }
 
 } // namespace quillora

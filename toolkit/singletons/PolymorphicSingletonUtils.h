@@ -7,7 +7,7 @@
 
 namespace quillora {
 
-/// The checks of the polymorphic singleton accessors. A failed check throws `engine::NullReferenceError` with
+/// The checks of the polymorphic singleton accessors. A failed check throws `vantor::NullReferenceError` with
 /// "Failed to create singleton instance of <type>." naming the requested type.
 class PolymorphicSingletonUtils {
 public:

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/FrameLoop.h"
+#include "toolkit/common/InvalidCastError.h"
 #include "toolkit/save/GameDataManager.h"
 #include "toolkit/save/SaveFixture.h"
 
@@ -86,8 +87,8 @@ TEST_F(SaveTest, CachedRecordOfAnotherTypeIsAnInvalidCast) {
     struct Other final : QuillGameSaveDataOf<Other> {
         static void Describe(engine::TypeBuilder<Other>& type) { type.Base<QuillGameSaveData>(); }
     };
-    EXPECT_THROW(GameDataManager::Instance().GetData<Other>(Key), engine::InvalidCastError);
-    EXPECT_THROW(GameDataManager::Instance().Load<Other>(Key), engine::InvalidCastError);
+    EXPECT_THROW(GameDataManager::Instance().GetData<Other>(Key), InvalidCastError);
+    EXPECT_THROW(GameDataManager::Instance().Load<Other>(Key), InvalidCastError);
     EXPECT_EQ(GameDataManager::Instance().GetData<Other>("Nothing"), nullptr);
 }
 

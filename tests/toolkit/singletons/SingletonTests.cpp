@@ -1,9 +1,9 @@
-#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/types/TypeBuilder.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneRuntime.h"
+#include "framework/core/NullReferenceError.h"
 #include "toolkit/ToolkitFixture.h"
 #include "toolkit/singletons/ComponentModule.h"
 #include "toolkit/singletons/LazyValue.h"
@@ -54,9 +54,9 @@ TEST_F(SceneSingletonTest, OnSceneAccessorThrowsOrGivesNullWhenNothingIsThere) {
     try {
         Hud::OnScene(false);
         FAIL() << "no error";
-    } catch (const engine::NullReferenceError& error) {
+    } catch (const vantor::NullReferenceError& error) {
         EXPECT_STREQ(error.what(),
-                     "Failed to create singleton instance of quillora.testing.(anonymous namespace).Hud.");
+                     "Failed to create singleton instance of quillora::testing::(anonymous namespace)::Hud.");
     }
     EXPECT_EQ(Hud::OnScene(true), nullptr);
     GameHud& hud = scene.CreateObject("Hud").AddComponent<GameHud>();
@@ -107,7 +107,7 @@ public:
 TEST(PolymorphicSingletonTest, FactoryFillsTheCacheOnceAndANullResultThrows) {
     using Factory = std::function<std::shared_ptr<Counter>()>;
     EXPECT_THROW(CounterSingleton::GetInstance<Counter>(Factory([] { return nullptr; }), false),
-                 engine::NullReferenceError);
+                 vantor::NullReferenceError);
     EXPECT_EQ(CounterSingleton::GetInstance<Counter>(Factory([] { return nullptr; }), true), nullptr);
     int calls = 0;
     const Factory factory = [&calls] {
@@ -151,7 +151,7 @@ public:
 
 TEST(PolymorphicScriptableSingletonTest, MissingAssetThrowsUnlessCreatedOrAllowed) {
     UseFixtureAssets();
-    EXPECT_THROW(Library::GetInstanceFromResources<MissingLibrary>("Nowhere", false), engine::NullReferenceError);
+    EXPECT_THROW(Library::GetInstanceFromResources<MissingLibrary>("Nowhere", false), vantor::NullReferenceError);
     EXPECT_EQ(Library::GetInstance<MissingLibrary>(false, true), nullptr);
     const std::shared_ptr<MissingLibrary> made = Library::GetInstance<MissingLibrary>(true, false);
     ASSERT_NE(made, nullptr);
