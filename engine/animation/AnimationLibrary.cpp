@@ -7,6 +7,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AssetJson.h"
 #include "engine/animation/StateMachineBehaviour.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Errors.h"
 
 namespace engine {
@@ -76,7 +77,7 @@ void AnimationLibrary::Clear() {
 }
 
 AnimationLibrary& AnimationLibrary::Shared() {
-    static AnimationLibrary library("assets");
+    static AnimationLibrary library(Assets::Root());
     return library;
 }
 

@@ -27,8 +27,7 @@ public:
     /// Forgets every kept asset (animators keep those they hold).
     void Clear();
 
-    /// The library that `Animator::SetControllerPath` uses; its folder is "assets" under the working folder until
-    /// the application sets it.
+    /// The library that `Animator::SetControllerPath` uses; its folder is the game's `Assets::Root()` unless set.
     static AnimationLibrary& Shared();
     static void SetSharedAssetsFolder(std::filesystem::path assetsFolder);
 

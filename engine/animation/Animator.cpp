@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/math/MathUtils.h"
+#include "engine/core/types/TypeBuilder.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 
@@ -91,6 +92,29 @@ private:
     std::vector<Animator*> _animators;
     bool _holes = false;
 };
+
+void DescribeEnum(EnumBuilder<AnimatorUpdateMode>& type) {
+    type.Value("Normal", AnimatorUpdateMode::Normal).Value("UnscaledTime", AnimatorUpdateMode::UnscaledTime);
+}
+
+void DescribeEnum(EnumBuilder<AnimatorCullingMode>& type) {
+    type.Value("AlwaysAnimate", AnimatorCullingMode::AlwaysAnimate);
+}
+
+void Animator::Describe(TypeBuilder<Animator>& type) {
+    type.Property(
+        "controller", [](const Animator& animator) { return animator._controller ? animator._controller->Name() : ""; },
+        [](Animator& animator, const std::string& path) {
+            if (path.empty()) {
+                animator.SetController(nullptr);
+            } else if (!animator._controller || animator._controller->Name() != path) {
+                animator.SetControllerPath(path);
+            }
+        });
+    type.Property("speed", &Animator::Speed, &Animator::SetSpeed);
+    type.Property("updateMode", &Animator::UpdateMode, &Animator::SetUpdateMode);
+    type.Property("cullingMode", &Animator::CullingMode, &Animator::SetCullingMode);
+}
 
 Animator::Animator() = default;
 

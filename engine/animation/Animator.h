@@ -10,6 +10,7 @@
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/types/EnumDescription.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -28,6 +29,12 @@ enum class AnimatorUpdateMode {
 /// Whether an animator steps when nothing shows it; it always does here, as game logic never depends on drawing.
 enum class AnimatorCullingMode { AlwaysAnimate };
 
+void DescribeEnum(EnumBuilder<AnimatorUpdateMode>& type);
+void DescribeEnum(EnumBuilder<AnimatorCullingMode>& type);
+
+template <class T>
+class TypeBuilder;
+
 /// Plays the state machines of an `AnimatorController` on its object and the objects below it: per layer one state
 /// (or two while a transition blends them), its clip sampled at the state's time, layers blended over the ones below
 /// by their weights. Clips' events reach the `IAnimationEventReceiver`s on the animator's own object. The animators
@@ -43,6 +50,10 @@ public:
 
     Animator();
     ~Animator() override;
+
+    /// Scene files name the controller by path ("controller": "GiftBox"), and set "speed", "updateMode" and
+    /// "cullingMode".
+    static void Describe(TypeBuilder<Animator>& type);
 
     /// The id of a state or parameter name (also of "Layer.State" paths); the same on every run.
     static int StringToHash(std::string_view name);
