@@ -104,8 +104,14 @@ AnimationCurveBinding ReadCurve(const nlohmann::json& node, const std::string& f
     AssetJson fields(node, file, place);
     AnimationCurveBinding binding;
     binding.path = fields.String("path", "");
+    binding.component = fields.String("component", "");
     const std::string property = fields.RequiredString("property");
-    if (!AnimationClip::ParseProperty(property, binding.property)) {
+    if (!binding.component.empty()) {
+        AnimationClip::ParseComponentProperty(property, binding.property, binding.field);
+        if (binding.field.empty()) {
+            fields.Fail("property", "names no field.");
+        }
+    } else if (!AnimationClip::ParseProperty(property, binding.property)) {
         fields.Fail("property", fmt::format("unknown property \"{}\".", property));
     }
     const nlohmann::json* keys = fields.Array("keys");
@@ -152,6 +158,20 @@ bool AnimationClip::ParseProperty(std::string_view text, AnimatedProperty& prope
         }
     }
     return false;
+}
+
+void AnimationClip::ParseComponentProperty(std::string_view text, AnimatedProperty& property, std::string& field) {
+    constexpr std::string_view channels = "rgba";
+    const std::size_t dot = text.rfind('.');
+    if (dot != std::string_view::npos && dot + 2 == text.size() &&
+        channels.find(text.back()) != std::string_view::npos) {
+        property = static_cast<AnimatedProperty>(static_cast<int>(AnimatedProperty::ComponentColorR) +
+                                                 static_cast<int>(channels.find(text.back())));
+        field = std::string(text.substr(0, dot));
+        return;
+    }
+    property = AnimatedProperty::ComponentFloat;
+    field = std::string(text);
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& json, std::string name,

@@ -34,13 +34,21 @@ enum class AnimatedProperty {
     LocalScaleX,
     LocalScaleY,
     LocalScaleZ,
-    Active, ///< the object is active while the value is above one half
+    Active,          ///< the object is active while the value is above one half
+    ComponentFloat,  ///< a described float field of a component
+    ComponentColorR, ///< a channel of a described colour field of a component
+    ComponentColorG,
+    ComponentColorB,
+    ComponentColorA,
 };
 
-/// One animated value: a curve on a property of the object at `path` below the animated object ("" is that object).
+/// One animated value: a curve on a property of the object at `path` below the animated object ("" is that object),
+/// or on the field `field` of its component of the registered type `component`.
 struct AnimationCurveBinding {
     std::string path;
     AnimatedProperty property = AnimatedProperty::LocalPositionX;
+    std::string component;
+    std::string field;
     AnimationCurve curve;
 };
 
@@ -51,8 +59,10 @@ struct AnimationCurveBinding {
 ///         "length": 0.5,               // seconds; default: the last key or event
 ///         "wrapMode": "once",          // once, loop, pingPong or clampForever
 ///         "curves": [{"path": "Lid/Flap1", "property": "localEulerAngles.x",
-///                     "keys": [[0, 0], [0.5, -120, 0, 0]]}],   // [time, value] joins keys by straight lines;
+///                     "keys": [[0, 0], [0.5, -120, 0, 0]]},    // [time, value] joins keys by straight lines;
 ///                                                             // [time, value, inTangent, outTangent] sets slopes
+///                    {"path": "Glow", "component": "Lamp", "property": "_intensity", "keys": [[0, 1]]},
+///                    {"path": "Glow", "component": "Lamp", "property": "_tint.a", "keys": [[0, 1]]}],
 ///         "events": [{"time": 0.3, "function": "DoOpenVfx", "string": "", "float": 0, "int": 0}]
 ///     }
 class AnimationClip final : public Object {
@@ -90,6 +100,8 @@ public:
 
     /// Parses a property name such as "localPosition.x"; false when there is no such property.
     static bool ParseProperty(std::string_view text, AnimatedProperty& property);
+    /// Parses a component field's name: "_intensity" is a float field, "_tint.r" (also g, b, a) a colour channel.
+    static void ParseComponentProperty(std::string_view text, AnimatedProperty& property, std::string& field);
 
 private:
     /// Passes over the whole clip that one step may report events for; a longer step skips the rest.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeindex>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationLibrary.h"
@@ -9,8 +12,11 @@
 #include "engine/animation/IAnimationEventReceiver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/math/Color.h"
 #include "engine/core/math/MathUtils.h"
 #include "engine/core/types/TypeBuilder.h"
+#include "engine/core/types/Types.h"
+#include "engine/core/types/ValueTraits.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 
@@ -414,10 +420,72 @@ struct PropertyTarget {
     int component;
 };
 
+// The indices of `Animator::ChannelGroup` that hold component fields.
+constexpr int GroupFloat = 4;
+constexpr int GroupColor = 5;
+
 PropertyTarget TargetOf(AnimatedProperty property) {
+    constexpr int vectorComponents = 3;
     const int index = static_cast<int>(property);
-    constexpr int componentsPerVector = 3;
-    return {index / componentsPerVector, index % componentsPerVector};
+    if (property <= AnimatedProperty::Active) {
+        return {index / vectorComponents, index % vectorComponents};
+    }
+    if (property == AnimatedProperty::ComponentFloat) {
+        return {GroupFloat, 0};
+    }
+    return {GroupColor, index - static_cast<int>(AnimatedProperty::ComponentColorR)};
+}
+
+/// Whether a described field reads and writes as the group's kind of value (a number or a colour).
+bool FieldHolds(const FieldDescription& field, Component& component, int group) {
+    nlohmann::json value;
+    JsonWriter writer;
+    field.Write(dynamic_cast<void*>(&component), value, writer);
+    if (group == GroupFloat) {
+        return value.is_number();
+    }
+    try {
+        Color color;
+        JsonReader reader;
+        ReadValue(value, color, reader);
+        return true;
+    } catch (const JsonValueError&) {
+        return false;
+    }
+}
+
+void ReadField(const FieldDescription& field, Component& component, int group, float* values) {
+    nlohmann::json value;
+    JsonWriter writer;
+    field.Write(dynamic_cast<void*>(&component), value, writer);
+    if (group == GroupFloat) {
+        values[0] = value.get<float>();
+        return;
+    }
+    Color color;
+    JsonReader reader;
+    ReadValue(value, color, reader);
+    values[0] = color.r;
+    values[1] = color.g;
+    values[2] = color.b;
+    values[3] = color.a;
+}
+
+/// Writes through the field's description; the colour goes as a kept array of four numbers, so that a step
+/// allocates nothing.
+void WriteField(const FieldDescription& field, Component& component, int group, const float* values) {
+    static nlohmann::json colour = nlohmann::json::array({0.0f, 0.0f, 0.0f, 0.0f});
+    JsonReader reader;
+    Guarded([&] {
+        if (group == GroupFloat) {
+            field.Read(dynamic_cast<void*>(&component), nlohmann::json(values[0]), reader);
+            return;
+        }
+        for (std::size_t c = 0; c < colour.size(); ++c) {
+            colour[c] = values[c];
+        }
+        field.Read(dynamic_cast<void*>(&component), colour, reader);
+    });
 }
 
 } // namespace
@@ -636,14 +704,47 @@ void Animator::UpdateBehaviours() {
 
 // Pose --------------------------------------------------------------------------------------------------------------
 
-int Animator::ChannelFor(SceneObject& target, ChannelGroup group) {
+int Animator::ChannelFor(SceneObject& target, ChannelGroup group, Component* component, const FieldDescription* field) {
     for (std::size_t i = 0; i < _channels.size(); ++i) {
-        if (_channels[i].group == group && _channels[i].target.Get() == &target) {
+        const Channel& channel = _channels[i];
+        if (channel.group == group && channel.target.Get() == &target && channel.component.Get() == component &&
+            channel.field == field) {
             return static_cast<int>(i);
         }
     }
-    _channels.push_back({Ref<SceneObject>(&target), group, 0});
+    _channels.push_back({Ref<SceneObject>(&target), group, Ref<Component>(component), field, 0});
     return static_cast<int>(_channels.size()) - 1;
+}
+
+int Animator::BindCurve(const AnimationClip& clip, const AnimationCurveBinding& binding) {
+    SceneObject* target = GetSceneObject().Find(binding.path);
+    if (target == nullptr) {
+        Log::Warning("Animator on '{}': clip '{}' animates '{}', which isn't there.", GetSceneObject().Name(),
+                     clip.Name(), binding.path);
+        return -1;
+    }
+    const PropertyTarget property = TargetOf(binding.property);
+    const auto group = static_cast<ChannelGroup>(property.group);
+    if (group != ChannelGroup::Float && group != ChannelGroup::Color) {
+        return ChannelFor(*target, group, nullptr, nullptr) * ChannelWidth + property.component;
+    }
+    const TypeDescription* type = Types::Find(binding.component);
+    const FieldDescription* field = type != nullptr ? type->FindField(binding.field) : nullptr;
+    Component* component = nullptr;
+    for (const auto& candidate : target->Components()) {
+        Component& present = *candidate;
+        if (type != nullptr && std::type_index(typeid(present)) == type->Type()) {
+            component = &present;
+            break;
+        }
+    }
+    if (component == nullptr || field == nullptr || !FieldHolds(*field, *component, property.group)) {
+        Log::Warning("Animator on '{}': clip '{}' animates {}.{} on '{}', which has no such {} field.",
+                     GetSceneObject().Name(), clip.Name(), binding.component, binding.field, binding.path,
+                     group == ChannelGroup::Float ? "number" : "colour");
+        return -1;
+    }
+    return ChannelFor(*target, group, component, field) * ChannelWidth + property.component;
 }
 
 void Animator::Bind() {
@@ -655,43 +756,14 @@ void Animator::Bind() {
             slots.clear();
             const AnimationClip* clip = description.states[state].clip.get();
             for (std::size_t curve = 0; clip != nullptr && curve < clip->Curves().size(); ++curve) {
-                const AnimationCurveBinding& binding = clip->Curves()[curve];
-                SceneObject* target = GetSceneObject().Find(binding.path);
-                if (target == nullptr) {
-                    Log::Warning("Animator on '{}': clip '{}' animates '{}', which isn't there.",
-                                 GetSceneObject().Name(), clip->Name(), binding.path);
-                    slots.push_back(-1);
-                    continue;
-                }
-                const PropertyTarget property = TargetOf(binding.property);
-                const int channel = ChannelFor(*target, static_cast<ChannelGroup>(property.group));
-                slots.push_back(channel * ChannelWidth + property.component);
+                slots.push_back(BindCurve(*clip, clip->Curves()[curve]));
             }
         }
     }
     const std::size_t slotCount = _channels.size() * ChannelWidth;
     _pose.assign(slotCount, 0.0f);
     for (std::size_t channel = 0; channel < _channels.size(); ++channel) {
-        const SceneObject& target = *_channels[channel].target;
-        const Transform& transform = target.GetTransform();
-        Vector3 value;
-        switch (_channels[channel].group) {
-        case ChannelGroup::Position:
-            value = transform.LocalPosition();
-            break;
-        case ChannelGroup::Euler:
-            value = transform.LocalEulerAngles();
-            break;
-        case ChannelGroup::Scale:
-            value = transform.LocalScale();
-            break;
-        case ChannelGroup::Active:
-            value.x = target.ActiveSelf() ? 1.0f : 0.0f;
-            break;
-        }
-        _pose[channel * ChannelWidth] = value.x;
-        _pose[channel * ChannelWidth + 1] = value.y;
-        _pose[channel * ChannelWidth + 2] = value.z;
+        ReadRestingValue(_channels[channel], &_pose[channel * ChannelWidth]);
     }
     _sum.assign(slotCount, 0.0f);
     _coverage.assign(slotCount, 0.0f);
@@ -754,41 +826,78 @@ void Animator::WritePose() {
             touched = touched || _touched[c] != 0;
             changed = changed || (_touched[c] != 0 && _pose[c] != _previous[c]);
         }
-        SceneObject* target = _channels[channel].target.Get();
-        if (!touched || target == nullptr) {
-            continue;
+        if (touched && _channels[channel].target) {
+            WriteChannel(_channels[channel], &_pose[first], &_touched[first], changed);
         }
-        Transform& transform = target->GetTransform();
-        if (!changed && transform.PoseVersion() == _channels[channel].writtenPose) {
-            continue;
-        }
-        const auto merge = [&](Vector3 value) {
-            float* components[] = {&value.x, &value.y, &value.z};
-            for (std::size_t c = 0; c < ChannelWidth; ++c) {
-                if (_touched[first + c] != 0) {
-                    *components[c] = _pose[first + c];
-                }
-            }
-            return value;
-        };
-        switch (_channels[channel].group) {
-        case ChannelGroup::Position:
-            transform.SetLocalPosition(merge(transform.LocalPosition()));
-            break;
-        case ChannelGroup::Euler:
-            transform.SetLocalEulerAngles(merge(transform.LocalEulerAngles()));
-            break;
-        case ChannelGroup::Scale:
-            transform.SetLocalScale(merge(transform.LocalScale()));
-            break;
-        case ChannelGroup::Active:
-            if (target->ActiveSelf() != (_pose[first] > ActiveThreshold)) {
-                target->SetActive(_pose[first] > ActiveThreshold);
-            }
-            break;
-        }
-        _channels[channel].writtenPose = transform.PoseVersion();
     }
+}
+
+void Animator::ReadRestingValue(const Channel& channel, float* values) const {
+    const SceneObject& target = *channel.target;
+    const Transform& transform = target.GetTransform();
+    Vector3 vector;
+    switch (channel.group) {
+    case ChannelGroup::Position:
+        vector = transform.LocalPosition();
+        break;
+    case ChannelGroup::Euler:
+        vector = transform.LocalEulerAngles();
+        break;
+    case ChannelGroup::Scale:
+        vector = transform.LocalScale();
+        break;
+    case ChannelGroup::Active:
+        vector.x = target.ActiveSelf() ? 1.0f : 0.0f;
+        break;
+    case ChannelGroup::Float:
+    case ChannelGroup::Color:
+        ReadField(*channel.field, *channel.component, static_cast<int>(channel.group), values);
+        return;
+    }
+    values[0] = vector.x;
+    values[1] = vector.y;
+    values[2] = vector.z;
+}
+
+void Animator::WriteChannel(Channel& channel, const float* values, const unsigned char* touched, bool changed) {
+    SceneObject& target = *channel.target;
+    Transform& transform = target.GetTransform();
+    const bool fieldGroup = channel.group == ChannelGroup::Float || channel.group == ChannelGroup::Color;
+    if (!changed && channel.writtenPose != 0 && (fieldGroup || transform.PoseVersion() == channel.writtenPose)) {
+        return;
+    }
+    const auto merge = [&](Vector3 vector) {
+        float* components[] = {&vector.x, &vector.y, &vector.z};
+        for (std::size_t c = 0; c < std::size(components); ++c) {
+            if (touched[c] != 0) {
+                *components[c] = values[c];
+            }
+        }
+        return vector;
+    };
+    switch (channel.group) {
+    case ChannelGroup::Position:
+        transform.SetLocalPosition(merge(transform.LocalPosition()));
+        break;
+    case ChannelGroup::Euler:
+        transform.SetLocalEulerAngles(merge(transform.LocalEulerAngles()));
+        break;
+    case ChannelGroup::Scale:
+        transform.SetLocalScale(merge(transform.LocalScale()));
+        break;
+    case ChannelGroup::Active:
+        if (target.ActiveSelf() != (values[0] > ActiveThreshold)) {
+            target.SetActive(values[0] > ActiveThreshold);
+        }
+        break;
+    case ChannelGroup::Float:
+    case ChannelGroup::Color:
+        if (Component* component = channel.component.Get()) {
+            WriteField(*channel.field, *component, static_cast<int>(channel.group), values);
+        }
+        break;
+    }
+    channel.writtenPose = fieldGroup ? 1 : transform.PoseVersion();
 }
 
 // Events ------------------------------------------------------------------------------------------------------------

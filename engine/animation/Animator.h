@@ -17,7 +17,9 @@ namespace engine {
 
 class AnimationClip;
 class AnimatorController;
+class FieldDescription;
 class IAnimationEventReceiver;
+struct AnimationCurveBinding;
 struct AnimatorTransition;
 
 /// Which clock steps an animator in the frame loop.
@@ -155,13 +157,16 @@ protected:
 private:
     friend class AnimatorSystem;
 
-    enum class ChannelGroup : unsigned char { Position, Euler, Scale, Active };
-    static constexpr int ChannelWidth = 3;
+    enum class ChannelGroup : unsigned char { Position, Euler, Scale, Active, Float, Color };
+    static constexpr int ChannelWidth = 4; // x, y, z or r, g, b, a
 
+    /// One animated value group of one object: a transform vector, the object's activity, or a component field.
     struct Channel {
         Ref<SceneObject> target;
         ChannelGroup group = ChannelGroup::Position;
-        std::uint64_t writtenPose = 0; // the target's pose version right after the last write
+        Ref<Component> component;
+        const FieldDescription* field = nullptr;
+        std::uint64_t writtenPose = 0; // the target's pose version right after the last write (0: never written)
     };
     struct StateRuntime {
         std::vector<int> slots; // per curve of the clip: channel * ChannelWidth + component, or -1
@@ -193,7 +198,10 @@ private:
 
     void StepFromFrameLoop();
     void Bind();
-    int ChannelFor(SceneObject& target, ChannelGroup group);
+    int ChannelFor(SceneObject& target, ChannelGroup group, Component* component, const FieldDescription* field);
+    int BindCurve(const AnimationClip& clip, const AnimationCurveBinding& binding);
+    void ReadRestingValue(const Channel& channel, float* values) const;
+    void WriteChannel(Channel& channel, const float* values, const unsigned char* touched, bool changed);
     void StepLayer(int layer, float delta);
     bool TryTransitions(int layer, float previousTime);
     bool TransitionReady(int layer, const AnimatorTransition& transition, float previousTime) const;

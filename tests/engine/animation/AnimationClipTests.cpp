@@ -6,6 +6,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/IAnimationEventReceiver.h"
 #include "engine/core/Errors.h"
+#include "engine/core/math/Color.h"
+#include "engine/core/types/TypeBuilder.h"
+#include "engine/core/types/Types.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/engine/animation/AnimationTestSupport.h"
@@ -37,6 +40,19 @@ public:
         heard.push_back(animationEvent.functionName + ":" + animationEvent.stringParameter);
     }
     std::vector<std::string> heard;
+};
+
+/// A described component whose number and colour clips can drive.
+class Glow final : public Component {
+public:
+    static void Describe(TypeBuilder<Glow>& type) {
+        type.Field("_intensity", &Glow::_intensity);
+        type.Field("_tint", &Glow::_tint);
+        type.Field("_label", &Glow::_label);
+    }
+    float _intensity = 1.0f;
+    Color _tint = Color(1, 1, 1, 1);
+    std::string _label;
 };
 
 class AnimationClipTest : public ::testing::Test {
@@ -178,6 +194,22 @@ TEST_F(AnimationClipTest, ActiveCurveSwitchesTheObject) {
     EXPECT_TRUE(flap->ActiveSelf());
     animator->Update(0.5f);
     EXPECT_FALSE(flap->ActiveSelf());
+}
+
+TEST_F(AnimationClipTest, ComponentNumberAndColourFieldsFollowTheirCurves) {
+    Types::Register<Glow>("Tests.Glow");
+    Glow& glow = flap->AddComponent<Glow>();
+    PlayOnly(ClipFrom(R"({"length": 1, "curves": [
+        {"path": "Lid/Flap", "component": "Tests.Glow", "property": "_intensity", "keys": [[0, 0], [1, 4]]},
+        {"path": "Lid/Flap", "component": "Tests.Glow", "property": "_tint.a", "keys": [[0, 1], [1, 0]]},
+        {"path": "Lid/Flap", "component": "Tests.Glow", "property": "_label", "keys": [[0, 1]]},
+        {"path": "Lid/Flap", "component": "Tests.Missing", "property": "_x", "keys": [[0, 1]]}]})",
+                      "Pulse"));
+    animator->Update(0.25f);
+    EXPECT_NEAR(glow._intensity, 1.0f, Tolerance);
+    EXPECT_NEAR(glow._tint.a, 0.75f, Tolerance);
+    EXPECT_EQ(glow._tint.r, 1.0f) << "channels that no curve names keep their values";
+    EXPECT_TRUE(glow._label.empty()) << "a field that holds no number is left alone";
 }
 
 } // namespace
