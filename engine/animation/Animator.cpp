@@ -109,11 +109,9 @@ void DescribeEnum(EnumBuilder<AnimatorCullingMode>& type) {
 
 void Animator::Describe(TypeBuilder<Animator>& type) {
     type.Property(
-        "controller", [](const Animator& animator) { return animator._controller ? animator._controller->Name() : ""; },
+        "controller", [](const Animator& animator) { return animator._controllerPath; },
         [](Animator& animator, const std::string& path) {
-            if (path.empty()) {
-                animator.SetController(nullptr);
-            } else if (!animator._controller || animator._controller->Name() != path) {
+            if (!path.empty() && path != animator._controllerPath) {
                 animator.SetControllerPath(path);
             }
         });
@@ -150,10 +148,12 @@ void Animator::SetSpeed(float speed) {
 
 void Animator::SetControllerPath(std::string_view path) {
     SetController(AnimationLibrary::Shared().LoadController(path));
+    _controllerPath = path;
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     _controller = std::move(controller);
+    _controllerPath.clear();
     _layers.clear();
     _parameters.clear();
     _bound = false;
@@ -318,7 +318,15 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
         }
         return;
     }
+    LeavePose();
     SwitchState(layer, state, time);
+}
+
+void Animator::LeavePose() {
+    if (!_bound) {
+        Bind();
+    }
+    WritePose();
 }
 
 void Animator::CrossFade(int stateHash, float normalizedDuration, int layer, float normalizedOffset) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,7 +55,7 @@ public:
     ~Animator() override;
 
     /// Scene files name the controller by path ("controller": "GiftBox"), and set "speed", "updateMode" and
-    /// "cullingMode".
+    /// "cullingMode". Copies load the same path; a controller handed over in code is not copied.
     static void Describe(TypeBuilder<Animator>& type);
 
     /// The id of a state or parameter name (also of "Layer.State" paths); the same on every run.
@@ -65,6 +66,7 @@ public:
     /// binds the clips' paths at the next step. Null stops animating.
     void SetController(std::shared_ptr<const AnimatorController> controller);
     /// Loads `path` (assets/animators/<path>.json) through the shared `AnimationLibrary`; throws its errors.
+    /// Scene files and copies name the controller by this path.
     void SetControllerPath(std::string_view path);
 
     /// Multiplies the time of every step; 0 freezes the animator, negative values count as 0.
@@ -107,8 +109,9 @@ public:
     // States ------------------------------------------------------------------------------------------------------
     bool HasState(int layer, int stateHash) const;
     /// Jumps to the state at once, ending a running transition: at `normalizedTime` when given, else (`KeepTime`)
-    /// from the start unless the state already plays. With layer -1 the first layer that has the state plays it. An
-    /// unknown state logs a warning and changes nothing.
+    /// from the start unless the state already plays. The pose of the state it leaves is written first, so that
+    /// clips played in a row at their ends (a box opened without animation) each leave their mark. With layer -1 the
+    /// first layer that has the state plays it. An unknown state logs a warning and changes nothing.
     void Play(std::string_view stateName, int layer = -1, float normalizedTime = KeepTime) {
         Play(StringToHash(stateName), layer, normalizedTime);
     }
@@ -210,6 +213,9 @@ private:
     void FinishTransition(int layer);
     void SwitchState(int layer, int state, float time);
     void WritePose();
+    /// Writes the pose of what plays before `Play` replaces it, so that states played in a row within one frame
+    /// (each at its end) leave what each of them set.
+    void LeavePose();
     void AccumulateState(int layer, int state, float time, float weight);
     void DeliverEvents();
     void UpdateBehaviours();
@@ -224,6 +230,7 @@ private:
     const ParameterValue* Parameter(int hash, int type, const char* getter) const;
 
     std::shared_ptr<const AnimatorController> _controller;
+    std::string _controllerPath; // set when the controller came from the library by path
     std::vector<LayerRuntime> _layers;
     std::vector<ParameterValue> _parameters;
     std::vector<Channel> _channels;

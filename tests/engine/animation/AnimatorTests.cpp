@@ -10,6 +10,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
 #include "engine/core/types/Json.h"
+#include "engine/core/types/Types.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -116,6 +117,19 @@ TEST_F(AnimatorTest, PlayJumpsToAStateAtANormalisedTime) {
     EXPECT_NEAR(animator->GetCurrentStateInfo(0).normalizedTime, 1.0f, Tolerance);
     animator->Play("Nowhere");
     EXPECT_TRUE(animator->GetCurrentStateInfo(0).IsName("Idle")) << "an unknown state changes nothing";
+}
+
+TEST_F(AnimatorTest, StatesPlayedInARowAtTheirEndsEachLeaveTheirPose) {
+    clips["Lift"] = testing::ClipFrom(
+        R"({"length": 1, "curves": [{"path": "Other", "property": "localPosition.y", "keys": [[0, 0], [1, 3]]}]})",
+        "Lift");
+    SceneObject& other = root->CreateChild("Other");
+    Use(R"({"layers": [{"name": "Base", "states": [{"clip": "Hold0"}, {"clip": "Open"}, {"clip": "Lift"}]}]})");
+    animator->Play("Open", 0, 1.0f);
+    animator->Play("Lift", 0, 1.0f);
+    animator->Update(0.0f);
+    EXPECT_NEAR(X(), 20.0f, Tolerance);
+    EXPECT_NEAR(other.GetTransform().LocalPosition().y, 3.0f, Tolerance);
 }
 
 TEST_F(AnimatorTest, TriggerTransitionWaitsForItsExitTimeAndConsumesTheTrigger) {
@@ -287,6 +301,10 @@ TEST_F(AnimatorTest, LibraryLoadsSharedAssetsByPathAndRefusesPathsOutOfItsFolder
     EXPECT_TRUE(animator->GetCurrentStateInfo(0).IsName("Open")) << "a scene file names the controller by path";
     EXPECT_EQ(animator->UpdateMode(), AnimatorUpdateMode::UnscaledTime);
     EXPECT_EQ(Json::Write(*animator)["controller"], "Box");
+    Types::Register<Animator>("Animator");
+    Animator& copy = *SceneObject::Instantiate(*root).GetComponent<Animator>();
+    EXPECT_EQ(copy.Controller(), animator->Controller()) << "a copy shares the controller of the same path";
+    EXPECT_EQ(copy.UpdateMode(), AnimatorUpdateMode::UnscaledTime);
     std::filesystem::remove_all(folder);
 }
 
