@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 
+#include "app/ComponentTypes.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
@@ -77,6 +78,7 @@ Runtime::StartResult Runtime::Start(const Options& options, RuntimeMode mode) {
         Locale::SetLanguageCode("en");
     }
     SceneRuntime::Install();
+    RegisterComponentTypes();
     SceneFiles::Install();
     Application::Install();
     InputSystem::Install();
