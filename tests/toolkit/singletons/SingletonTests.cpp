@@ -102,6 +102,7 @@ class SpecialCounter final : public Counter {};
 class CounterSingleton : public PolymorphicSingleton<Counter> {
 public:
     using PolymorphicSingleton::GetInstance;
+    using PolymorphicSingleton::GetInstanceFromServiceContainer;
 };
 
 TEST(PolymorphicSingletonTest, FactoryFillsTheCacheOnceAndANullResultThrows) {
@@ -118,6 +119,10 @@ TEST(PolymorphicSingletonTest, FactoryFillsTheCacheOnceAndANullResultThrows) {
     EXPECT_EQ(CounterSingleton::GetInstance<Counter>(factory, false), made);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(CounterSingleton::GetInstance<SpecialCounter>(), nullptr);
+}
+
+TEST(PolymorphicSingletonTest, ContainerAccessorNeedsAnAttachedHost) {
+    EXPECT_THROW(CounterSingleton::GetInstanceFromServiceContainer<Counter>(true), vantor::NullReferenceError);
 }
 
 /// A settings asset with one list.
