@@ -180,7 +180,7 @@ void EventSystem::Process() {
     if (down && !_pressed) {
         Press();
     }
-    if (_pressed) {
+    if (_pressed && !up) {
         Move();
         UpdateDrag();
     } else if (!active && _pointer.delta != Vector2::Zero()) {
