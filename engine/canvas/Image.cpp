@@ -35,6 +35,15 @@ Vector2 EdgeHit(const Rect& rect, const Vector2& direction) {
     return rect.Center() + direction * std::min(tx, ty);
 }
 
+template <class V>
+bool Assign(V& field, const V& value) {
+    if (field == value) {
+        return false;
+    }
+    field = value;
+    return true;
+}
+
 } // namespace
 
 void Image::Describe(TypeBuilder<Image>& type) {
@@ -67,19 +76,31 @@ void Image::SetSprite(const ISprite* sprite) {
     }
 }
 
-#define NOOKWISE_IMAGE_SETTER(Name, field, Type)                                                                       \
-    void Image::Name(Type value) {                                                                                     \
-        if (field != value) {                                                                                          \
-            field = value;                                                                                             \
-            SetVerticesDirty();                                                                                        \
-        }                                                                                                              \
+void Image::SetType(ImageType type) {
+    if (Assign(_type, type)) {
+        SetVerticesDirty();
     }
-NOOKWISE_IMAGE_SETTER(SetType, _type, ImageType)
-NOOKWISE_IMAGE_SETTER(SetPreserveAspect, _preserveAspect, bool)
-NOOKWISE_IMAGE_SETTER(SetFillCenter, _fillCenter, bool)
-NOOKWISE_IMAGE_SETTER(SetFillMethod, _fillMethod, FillMethod)
-NOOKWISE_IMAGE_SETTER(SetFillClockwise, _fillClockwise, bool)
-#undef NOOKWISE_IMAGE_SETTER
+}
+void Image::SetPreserveAspect(bool value) {
+    if (Assign(_preserveAspect, value)) {
+        SetVerticesDirty();
+    }
+}
+void Image::SetFillCenter(bool value) {
+    if (Assign(_fillCenter, value)) {
+        SetVerticesDirty();
+    }
+}
+void Image::SetFillMethod(FillMethod method) {
+    if (Assign(_fillMethod, method)) {
+        SetVerticesDirty();
+    }
+}
+void Image::SetFillClockwise(bool value) {
+    if (Assign(_fillClockwise, value)) {
+        SetVerticesDirty();
+    }
+}
 
 void Image::SetFillOrigin(int origin) {
     if (_fillOrigin != origin) {
