@@ -1,6 +1,7 @@
 #include "app/ComponentTypes.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/canvas/CanvasTypes.h"
 #include "engine/core/types/Types.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -8,6 +9,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "toolkit/buildinfo/BuildInfoData.h"
+#include "toolkit/buildinfo/CurrencyDefinition.h"
+#include "toolkit/components/Aligner.h"
+#include "toolkit/components/Area.h"
+#include "toolkit/components/ChildrenTransformFreezer.h"
 
 namespace nookwise {
 namespace {
@@ -21,12 +27,23 @@ void RegisterEngineTypes() {
     Types::Register<MeshCollider>("MeshCollider");
     Types::Register<Animator>("Animator");
     Types::Register<ParticleSystem>("ParticleSystem");
+    RegisterCanvasTypes();
+}
+
+void RegisterToolkitTypes() {
+    using namespace engine;
+    Types::Register<zorn::Aligner>("Aligner");
+    Types::Register<zorn::Area>("Area");
+    Types::Register<zorn::ChildrenTransformFreezer>("ChildrenTransformFreezer");
+    Types::Register<quillora::CurrencyDefinition>("CurrencyDefinition");
+    Types::Register<quillora::BuildInfoData>("BuildInfoData");
 }
 
 } // namespace
 
 void RegisterComponentTypes() {
     RegisterEngineTypes();
+    RegisterToolkitTypes();
 }
 
 } // namespace nookwise
