@@ -13,7 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/types/TypeBuilder.h"
-#include "engine/scene/Scene.h"
+#include "toolkit/extensions/ArrayExtensions.h"
 
 namespace quillora {
 namespace {
@@ -39,31 +39,6 @@ float LevelToDecibels(float level) {
 
 float DecibelsToLevel(float decibels) {
     return (decibels - SilentDecibels) / DecibelsPerLevel;
-}
-
-engine::Ref<SoundManager>& InstanceCache() {
-    static engine::Ref<SoundManager> cache;
-    return cache;
-}
-
-SoundManager* FindFirstActive() {
-    for (engine::Scene* scene : engine::Scenes::All()) {
-        SoundManager* found = nullptr;
-        scene->VisitDepthFirst(false, [&found](const engine::SceneObject& object) {
-            for (const auto& component : object.Components()) {
-                auto* candidate = dynamic_cast<SoundManager*>(component.get());
-                if (candidate != nullptr && !candidate->IsDestroying()) {
-                    found = candidate;
-                    return false;
-                }
-            }
-            return true;
-        });
-        if (found != nullptr) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 bool HasFlag(PlayMode mode, PlayMode flag) {
@@ -97,14 +72,6 @@ void SoundManager::Describe(engine::TypeBuilder<SoundManager>& type) {
     type.Field("_delayBetweenSameSounds", &SoundManager::_delayBetweenSameSounds);
 }
 
-SoundManager* SoundManager::Instance() {
-    engine::Ref<SoundManager>& cache = InstanceCache();
-    if (!cache || cache->IsDestroying()) {
-        cache = engine::Ref<SoundManager>(FindFirstActive());
-    }
-    return cache.Get();
-}
-
 // Lifecycle ------------------------------------------------------------------------------------------------------
 
 void SoundManager::HandleCreated() {
@@ -117,12 +84,6 @@ void SoundManager::HandleCreated() {
 void SoundManager::HandleUpdate() {
     if (_mode == PlayMode::NeedMusicSwitch && !IsMusicPlaying()) {
         OnPlaylistTrackChange.Raise();
-    }
-}
-
-void SoundManager::HandleDestroyed() {
-    if (InstanceCache().Is(this)) {
-        InstanceCache() = {};
     }
 }
 
@@ -318,10 +279,7 @@ void SoundManager::StartPlaylist(std::vector<std::string> playlist) {
     OnPlaylistTrackChange.Subscribe(*this, &SoundManager::PlaylistTrackChange);
     _playlistPointer = -1;
     if (_playlistPlayingOrder == PlayingOrder::Shuffle) {
-        // In place from the end: each position swaps with a uniformly drawn one at or below it.
-        for (int i = static_cast<int>(_playlist.size()) - 1; i > 0; --i) {
-            std::swap(_playlist[i], _playlist[engine::Random::Range(0, i + 1)]);
-        }
+        zorn::extensions::ArrayExtensions::Shuffle(_playlist);
     }
     PlaylistTrackChange();
 }

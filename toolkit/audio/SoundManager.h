@@ -10,7 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/types/EnumDescription.h"
-#include "engine/scene/Component.h"
+#include "toolkit/singletons/Singleton.h"
 
 namespace engine {
 class AudioClip;
@@ -39,7 +39,7 @@ enum class PlayMode : std::uint8_t { Silence = 0, PlayingMusic = 1, PlaylistActi
 /// the mixer's snapshots, playlists, three effect sources whose groups duck the music (or everything), a repeat limit
 /// for effects, and volumes and mutes through the mixer's exposed parameters. The five sources are set on the scene
 /// object. Levels are in [0, 1], written to the mixer as `level * 100 - 80` decibels. Main thread only.
-class SoundManager final : public engine::Component {
+class SoundManager final : public Singleton<SoundManager> {
 public:
     using TrackChangeHandler = engine::Event<>;
 
@@ -51,9 +51,8 @@ public:
 
     static void Describe(engine::TypeBuilder<SoundManager>& type);
 
-    /// The cached sound manager while it lives, else the first active one in the loaded scenes; null when there is
-    /// none. Never creates one.
-    static SoundManager* Instance();
+    // `Instance()`: the cached sound manager while it lives, else the first active one in the loaded scenes; null when
+    // there is none. Never creates one.
 
     /// The first group of the mixer at each of these paths; empty without a mixer.
     engine::Ref<engine::AudioMixerGroup> MusicGroup() const;
@@ -115,7 +114,6 @@ public:
 protected:
     void HandleCreated() override;
     void HandleUpdate() override;
-    void HandleDestroyed() override;
 
 private:
     void FindMixer();
