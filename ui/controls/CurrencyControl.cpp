@@ -47,4 +47,12 @@ void CurrencyControl::SetOnTop(bool onTop) {
     }
 }
 
+void CurrencyControl::SetValueText(UIIntTextValue* value) {
+    _value = engine::Ref<UIIntTextValue>(value);
+}
+
+void CurrencyControl::SetChildCanvas(engine::Canvas* canvas) {
+    _childCanvas = engine::Ref<engine::Canvas>(canvas);
+}
+
 } // namespace quillora::ui

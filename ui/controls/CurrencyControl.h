@@ -42,6 +42,8 @@ public:
     const std::string& IconPath() const { return _iconPath; }
     engine::Image* GetImage() const { return _icon.Get(); }
     UIIntTextValue* Value() const { return _value.Get(); }
+    void SetValueText(UIIntTextValue* value);
+    void SetChildCanvas(engine::Canvas* canvas);
     engine::RectTransform* Root() const { return _root.Get(); }
     engine::RectTransform* GetRectTransform() const { return _rectTransform.Get(); }
 

@@ -71,4 +71,8 @@ void HudManager::EnableTransitShadow(bool enable) {
     _shadow->Enable(enable);
 }
 
+void HudManager::SetShadow(UIShadow* shadow) {
+    _shadow = engine::Ref<UIShadow>(shadow);
+}
+
 } // namespace quillora::ui

@@ -48,6 +48,13 @@ public:
     engine::RectTransform* RootTransform() const { return _rootTransform.Get(); }
     engine::RectTransform* OverlayRootTransform() const { return _overlayRootTransform.Get(); }
     UIShadow* Shadow() const { return _shadow.Get(); }
+    /// Wiring from code, before the HUD is created (scene files set the same fields).
+    void SetShadow(UIShadow* shadow);
+    void SetCurrencies(std::vector<std::shared_ptr<CurrencyDefinition>> definitions,
+                       std::vector<engine::Ref<CurrencyControl>> controls) {
+        _currencyDefinitions = std::move(definitions);
+        _currencyControls = std::move(controls);
+    }
 
     /// Seconds that the shadow stays fully shown before `ShowTransitShadow` calls back.
     static constexpr float TransitShadowHold = 0.2f;

@@ -86,4 +86,8 @@ void UIShadow::SetGraphicEnabled(bool enabled) {
     }
 }
 
+void UIShadow::SetShadowGraphic(engine::Graphic* graphic) {
+    _shadow = engine::Ref<engine::Graphic>(graphic);
+}
+
 } // namespace quillora::ui

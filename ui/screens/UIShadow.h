@@ -39,6 +39,8 @@ public:
     float Fade() const { return _fade; }
     /// Whether the shadow graphic is drawn (and so catches taps).
     bool IsShown() const;
+    /// Wiring from code, before the shadow is created (scene files set the same field).
+    void SetShadowGraphic(engine::Graphic* graphic);
 
 protected:
     void HandleCreated() override;
