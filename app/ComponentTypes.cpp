@@ -1,6 +1,7 @@
 #include "app/ComponentTypes.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/types/Types.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -21,6 +22,7 @@ void RegisterEngineTypes() {
     Types::Register<MeshCollider>("MeshCollider");
     Types::Register<Animator>("Animator");
     Types::Register<ParticleSystem>("ParticleSystem");
+    Types::Register<AudioSource>("AudioSource");
 }
 
 } // namespace
