@@ -1,0 +1,101 @@
+#include "app/Runtime.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/Locale.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/SceneRuntime.h"
+
+namespace nookwise {
+namespace {
+
+std::int64_t simulatedFrames = 0;
+
+double SimulatedClock() {
+    return static_cast<double>(simulatedFrames) * Runtime::SimulatedFrameSeconds;
+}
+
+constexpr const char* LogFileName = "log.txt";
+constexpr const char* StoreFileName = "prefs.db";
+
+} // namespace
+
+Runtime::Runtime(RuntimeMode mode, std::unique_ptr<engine::DataFolder> dataFolder)
+    : _mode(mode), _dataFolder(std::move(dataFolder)) {}
+
+Runtime::StartResult Runtime::Start(const Options& options, RuntimeMode mode) {
+    using namespace engine;
+    Log::SetMainThread();
+    if (mode.simulatedClock) {
+        Time::SetRealClock(&SimulatedClock);
+    }
+
+    const std::filesystem::path dataPath =
+        options.dataDir.empty() ? DataFolder::DefaultPath() : std::filesystem::path(options.dataDir);
+    DataFolder::OpenResult opened = DataFolder::Open(dataPath);
+    if (!opened.folder) {
+        return {nullptr, opened.error};
+    }
+    std::unique_ptr<Runtime> runtime(new Runtime(mode, std::move(opened.folder)));
+    const std::filesystem::path folder = runtime->_dataFolder->Path();
+    if (!Log::OpenFile((folder / LogFileName).string())) {
+        Log::Warning("The log file can't be written in {}; logging to the terminal only.", folder.string());
+    }
+    Log::Info("Nookwise {} starting in {}", Application::Version(), folder.string());
+
+    try {
+        KeyValueStore::Install(KeyValueStore::Open(folder / StoreFileName));
+    } catch (const std::exception& error) {
+        return {nullptr, std::string("The game's store can't be opened: ") + error.what()};
+    }
+
+    Application::SetDevelopmentBuild(options.development);
+    if (mode.headless) {
+        Locale::SetLanguageCode("en");
+    }
+    SceneRuntime::Install();
+    Application::Install();
+    InputSystem::Install();
+
+    WindowOptions windowOptions;
+    windowOptions.width = options.width.value_or(0);
+    windowOptions.height = options.height.value_or(0);
+    windowOptions.headless = mode.headless;
+    windowOptions.vsync = !mode.headless;
+    try {
+        runtime->_window = Window::Create(windowOptions);
+    } catch (const std::exception& error) {
+        return {nullptr, std::string("The game's window can't be opened: ") + error.what()};
+    }
+    return {std::move(runtime), {}};
+}
+
+Runtime::~Runtime() {
+    engine::Log::Info("Nookwise stopping");
+    _window.reset();
+    engine::KeyValueStore::Install(nullptr);
+    engine::Log::CloseFile();
+}
+
+void Runtime::RunFrame(double unscaledSeconds, bool draw) {
+    if (_mode.simulatedClock) {
+        ++simulatedFrames;
+    }
+    engine::FrameLoop::RunFrame(unscaledSeconds, draw);
+    if (draw && !_window->IsHeadless()) {
+        _window->Swap();
+    }
+}
+
+bool Runtime::IsQuitRequested() const {
+    return engine::Application::IsQuitRequested();
+}
+
+} // namespace nookwise

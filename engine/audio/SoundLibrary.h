@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+class AudioClip;
+
+/// The game's sounds by name, from one folder: `<name>.json` is a sound recipe or a music score (a score has
+/// "tracks"), rendered once at its first load; `<name>.wav` is a recording. Clips are cached, so every load of a
+/// name returns the same clip. Main thread only.
+class SoundLibrary {
+public:
+    explicit SoundLibrary(std::string folder);
+
+    /// The clip called `name` (which may name a sub-folder, "ui/tap"), or null when the folder has none of that name
+    /// or the name would reach outside the folder. Throws `Error` naming the file and the place of a content fault.
+    std::shared_ptr<AudioClip> Load(std::string_view name);
+    /// Renders a recipe or a score from its description; `file` names it in errors.
+    static std::shared_ptr<AudioClip> Render(const nlohmann::json& description, const std::string& name,
+                                             const std::string& file);
+
+    const std::string& Folder() const { return _folder; }
+    /// Forgets every cached clip (players keep the clips they hold).
+    void Clear() { _clips.clear(); }
+
+private:
+    std::string _folder;
+    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> _clips;
+};
+
+} // namespace engine

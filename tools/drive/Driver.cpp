@@ -1,0 +1,181 @@
+#include "tools/drive/Driver.h"
+
+#include <algorithm>
+
+#include "app/Runtime.h"
+#include "engine/async/Routines.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputDevices.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/ProcessStatistics.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/SceneRuntime.h"
+#include "engine/tween/Tweens.h"
+#include "tools/drive/AllocationStats.h"
+
+namespace nookwise::drive {
+namespace {
+
+using nlohmann::json;
+
+json Ok() {
+    return json{{"ok", true}};
+}
+json Failure(std::string message) {
+    return json{{"ok", false}, {"error", std::move(message)}};
+}
+
+constexpr double MillisecondsPerSecond = 1000.0;
+
+/// The value below which `fraction` of the samples lie; 0 for none. Sorts its argument.
+double Percentile(std::vector<double>& samples, double fraction) {
+    if (samples.empty()) {
+        return 0.0;
+    }
+    std::sort(samples.begin(), samples.end());
+    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1) + 0.5);
+    return samples[std::min(index, samples.size() - 1)];
+}
+
+} // namespace
+
+Driver::Driver(Runtime& runtime) : _runtime(runtime) {
+    _allocationsAtLastStats = AllocationStats::Count();
+}
+
+bool Driver::IsFinished() const {
+    return _quit || _runtime.IsQuitRequested();
+}
+
+json Driver::Execute(std::string_view line) {
+    const ParsedCommand parsed = ParseDriveCommand(line);
+    if (!parsed.error.empty()) {
+        return Failure(parsed.error);
+    }
+    try {
+        return std::visit(
+            [this](const auto& command) -> json {
+                using T = std::decay_t<decltype(command)>;
+                if constexpr (std::is_same_v<T, StepCommand>) {
+                    return Step(command);
+                } else if constexpr (std::is_same_v<T, FingerCommand>) {
+                    return Finger(command);
+                } else if constexpr (std::is_same_v<T, KeyCommand>) {
+                    return Key(command);
+                } else if constexpr (std::is_same_v<T, TextCommand>) {
+                    return Text(command);
+                } else if constexpr (std::is_same_v<T, FindCommand>) {
+                    return Find(command);
+                } else if constexpr (std::is_same_v<T, ShotCommand>) {
+                    return Shot(command);
+                } else if constexpr (std::is_same_v<T, PlayCommand>) {
+                    return Play(command);
+                } else {
+                    return Simple(command);
+                }
+            },
+            parsed.command);
+    } catch (const std::exception& error) {
+        engine::Log::Exception(error);
+        return Failure(error.what());
+    }
+}
+
+void Driver::RunFrame(bool draw) {
+    AllocationStats::SetCounting(true);
+    _runtime.RunFrame(Runtime::SimulatedFrameSeconds, draw);
+    AllocationStats::SetCounting(false);
+    const engine::FrameLoop::Timings timings = engine::FrameLoop::LastFrameTimings();
+    _logicMilliseconds.push_back(timings.logicSeconds * MillisecondsPerSecond);
+    if (draw) {
+        _drawMilliseconds.push_back(timings.drawSeconds * MillisecondsPerSecond);
+    }
+}
+
+json Driver::Step(const StepCommand& command) {
+    for (std::int64_t i = 0; i < command.frames && !IsFinished(); ++i) {
+        RunFrame(command.draw);
+    }
+    json answer = Ok();
+    answer["frame"] = engine::Time::FrameCount();
+    return answer;
+}
+
+json Driver::Finger(const FingerCommand& command) {
+    using engine::TouchAction;
+    const TouchAction action = command.action == FingerAction::Down   ? TouchAction::Down
+                               : command.action == FingerAction::Move ? TouchAction::Move
+                                                                      : TouchAction::Up;
+    const engine::Touch& touch = engine::InputDevices::GetTouch(command.finger);
+    engine::InputDevices::InjectTouch(command.finger, action,
+                                      command.action == FingerAction::Up ? touch.position.x : command.x,
+                                      command.action == FingerAction::Up ? touch.position.y : command.y);
+    return Ok();
+}
+
+json Driver::Key(const KeyCommand& command) {
+    engine::InputDevices::InjectKey(command.name, command.down);
+    return Ok();
+}
+
+json Driver::Text(const TextCommand& command) {
+    engine::InputDevices::InjectText(command.text);
+    return Ok();
+}
+
+json Driver::Find(const FindCommand& command) {
+    return Failure("no component type is named " + command.type);
+}
+
+json Driver::Shot(const ShotCommand& command) {
+    return Failure("this build draws no frames yet: " + command.file);
+}
+
+json Driver::Play(const PlayCommand& command) {
+    return Failure("the touch player knows no goal '" + command.goal + "' in this build");
+}
+
+json Driver::Simple(SimpleCommand command) {
+    switch (command) {
+    case SimpleCommand::Pause:
+        engine::Application::SetPaused(true);
+        return Ok();
+    case SimpleCommand::Resume:
+        engine::Application::SetPaused(false);
+        return Ok();
+    case SimpleCommand::Quit:
+        engine::Application::Quit();
+        _quit = true;
+        return Ok();
+    case SimpleCommand::Stats:
+        return Stats();
+    case SimpleCommand::Buttons:
+    case SimpleCommand::Record:
+    case SimpleCommand::Settings:
+        break;
+    }
+    return Failure("this build has no interface, save record or settings to report yet");
+}
+
+json Driver::Stats() {
+    json answer = Ok();
+    answer["frame"] = engine::Time::FrameCount();
+    answer["errors"] = engine::Log::ErrorCount();
+    answer["objects"] = engine::SceneRuntime::ObjectCount();
+    answer["tweens"] = engine::Tweens::ActiveCount();
+    answer["routines"] = engine::Routines::LiveCount();
+    answer["rss_kb"] = engine::ProcessStatistics::ResidentMemoryKb();
+    answer["draw_calls"] = 0;
+    answer["triangles"] = 0;
+    const std::uint64_t allocations = AllocationStats::Count();
+    answer["allocations"] = allocations - _allocationsAtLastStats;
+    answer["logic_ms_p99"] = Percentile(_logicMilliseconds, 0.99);
+    answer["draw_ms_median"] = Percentile(_drawMilliseconds, 0.5);
+    _allocationsAtLastStats = allocations;
+    _logicMilliseconds.clear();
+    _drawMilliseconds.clear();
+    return answer;
+}
+
+} // namespace nookwise::drive

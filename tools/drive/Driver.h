@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/drive/DriveCommand.h"
+
+namespace nookwise {
+class Runtime;
+}
+
+namespace nookwise::drive {
+
+/// Carries out the driver's commands against a running game and answers each with one JSON object:
+/// `{"ok": true, ...}` or `{"ok": false, "error": "..."}`. It changes the game through the same doors as a player
+/// (touches, keys, the application's events), never by calling game code that alters state.
+class Driver {
+public:
+    explicit Driver(Runtime& runtime);
+
+    /// Reads and carries out one line of the protocol.
+    nlohmann::json Execute(std::string_view line);
+
+    /// Whether a `quit` was carried out (or the game asked to quit).
+    bool IsFinished() const;
+
+private:
+    nlohmann::json Step(const StepCommand& command);
+    nlohmann::json Finger(const FingerCommand& command);
+    nlohmann::json Key(const KeyCommand& command);
+    nlohmann::json Text(const TextCommand& command);
+    nlohmann::json Find(const FindCommand& command);
+    nlohmann::json Shot(const ShotCommand& command);
+    nlohmann::json Play(const PlayCommand& command);
+    nlohmann::json Simple(SimpleCommand command);
+    nlohmann::json Stats();
+
+    void RunFrame(bool draw);
+
+    Runtime& _runtime;
+    bool _quit = false;
+    std::uint64_t _allocationsAtLastStats = 0;
+    std::vector<double> _logicMilliseconds; // per frame since the last `stats`
+    std::vector<double> _drawMilliseconds;  // per drawn frame since the last `stats`
+};
+
+} // namespace nookwise::drive
