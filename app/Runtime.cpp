@@ -1,8 +1,11 @@
 #include "app/Runtime.h"
 
+#include <chrono>
 #include <exception>
 
+#include "engine/core/Guid.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
@@ -20,6 +23,12 @@ std::int64_t simulatedFrames = 0;
 
 double SimulatedClock() {
     return static_cast<double>(simulatedFrames) * Runtime::SimulatedFrameSeconds;
+}
+
+// Without a seed on the command line, the clock's milliseconds seed the run, as on the device.
+std::uint32_t ClockSeed() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
 }
 
 constexpr const char* LogFileName = "log.txt";
@@ -54,6 +63,12 @@ Runtime::StartResult Runtime::Start(const Options& options, RuntimeMode mode) {
         KeyValueStore::Install(KeyValueStore::Open(folder / StoreFileName));
     } catch (const std::exception& error) {
         return {nullptr, std::string("The game's store can't be opened: ") + error.what()};
+    }
+
+    const std::uint32_t seed = options.seed.value_or(ClockSeed());
+    Random::SetSeed(seed);
+    if (options.seed) {
+        Guid::SetSeed(seed);
     }
 
     Application::SetDevelopmentBuild(options.development);

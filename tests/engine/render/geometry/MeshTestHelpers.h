@@ -39,7 +39,7 @@ inline int WindingDisagreements(const Mesh& mesh) {
 
 /// Sum over vertices of dot(normal, position - centre of the bounds): positive when normals point away from the middle.
 inline float OutwardScore(const Mesh& mesh) {
-    const glm::vec3 centre = G(mesh.GetBounds().center);
+    const glm::vec3 centre = G(mesh.GetBounds().Center());
     float score = 0.0f;
     for (std::size_t i = 0; i < mesh.VertexCount(); ++i) {
         score += glm::dot(G(mesh.Normals()[i]), G(mesh.Positions()[i]) - centre);

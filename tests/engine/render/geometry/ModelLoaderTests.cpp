@@ -62,7 +62,7 @@ TEST_F(ModelFolder, PlacementAppliesScaleThenEulerZXYThenPosition) {
     // 2 x 1 x 3 turned a quarter about Y: the long Z side now lies along X, the X side along Z.
     EXPECT_NEAR(mesh.GetBounds().Size().x, 3.0f, 1e-5f);
     EXPECT_NEAR(mesh.GetBounds().Size().z, 2.0f, 1e-5f);
-    EXPECT_NEAR(mesh.GetBounds().center.x, 5.0f, 1e-5f);
+    EXPECT_NEAR(mesh.GetBounds().Center().x, 5.0f, 1e-5f);
     EXPECT_EQ(WindingDisagreements(mesh), 0);
 }
 
