@@ -1,11 +1,29 @@
 #include "engine/render/GraphicsState.h"
 
 #include <GLES3/gl3.h>
+#if defined(NOOKWISE_SANITIZED)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace engine {
 namespace {
 
 constexpr int MaxUnits = 16;
+
+// The software driver compiles code for each new combination of state at its first draw and keeps a few of those
+// allocations for the life of the process, unreachable once it is unloaded at exit. Only the device's own draw call
+// is kept out of the leak check.
+class DriverAllocationsUnchecked {
+public:
+#if defined(NOOKWISE_SANITIZED)
+    DriverAllocationsUnchecked() { __lsan_disable(); }
+    ~DriverAllocationsUnchecked() { __lsan_enable(); }
+#else
+    DriverAllocationsUnchecked() = default;
+#endif
+    DriverAllocationsUnchecked(const DriverAllocationsUnchecked&) = delete;
+    DriverAllocationsUnchecked& operator=(const DriverAllocationsUnchecked&) = delete;
+};
 constexpr unsigned Unknown = 0xFFFFFFFFu;
 
 struct Cache {
@@ -120,8 +138,7 @@ void GraphicsState::BindFramebuffer(unsigned framebuffer) {
 
 void GraphicsState::Viewport(int x, int y, int width, int height) {
     Cache& cache = GetCache();
-    if (cache.viewport[0] != x || cache.viewport[1] != y || cache.viewport[2] != width ||
-        cache.viewport[3] != height) {
+    if (cache.viewport[0] != x || cache.viewport[1] != y || cache.viewport[2] != width || cache.viewport[3] != height) {
         cache.viewport[0] = x;
         cache.viewport[1] = y;
         cache.viewport[2] = width;
@@ -192,6 +209,7 @@ void GraphicsState::DrawTriangles(std::uint32_t firstIndex, std::uint32_t indexC
     if (indexCount == 0) {
         return;
     }
+    [[maybe_unused]] const DriverAllocationsUnchecked unchecked;
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<std::uintptr_t>(firstIndex) * sizeof(std::uint32_t)));
     Cache& cache = GetCache();

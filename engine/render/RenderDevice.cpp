@@ -1,11 +1,11 @@
 #include "engine/render/RenderDevice.h"
 
 #include <malloc.h>
-
 #include <vector>
 
 #include <GLES3/gl3.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
@@ -51,6 +51,10 @@ void RenderDevice::Initialize(Window& window, std::filesystem::path assetsFolder
     GraphicsState::Invalidate();
     Log::Info("Renderer on {} ({})", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
               reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+}
+
+void RenderDevice::Initialize(Window& window) {
+    Initialize(window, Assets::Root());
 }
 
 void RenderDevice::Shutdown() {

@@ -18,6 +18,8 @@ public:
     /// window must outlive the device, or `Shutdown` must come first. A second call without `Shutdown` between throws
     /// `InvalidOperationError`.
     static void Initialize(Window& window, std::filesystem::path assetsFolder);
+    /// The same with the game's assets folder (`Assets::Root`).
+    static void Initialize(Window& window);
     /// Releases every GPU object the renderer holds (shaders, uploaded meshes, temporary targets, shadow maps).
     /// Nothing when not initialised.
     static void Shutdown();

@@ -21,8 +21,9 @@ struct Pool {
     bool registered = false;
 };
 
+// Never destroyed: pooled targets must not be deleted after the context is gone at exit.
 Pool& GetPool() {
-    static Pool pool;
+    static Pool& pool = *new Pool;
     return pool;
 }
 
@@ -40,8 +41,7 @@ void CheckComplete(const char* what) {
 } // namespace
 
 RenderTexture::RenderTexture(int width, int height, int depthBits, int samples)
-    : _depthBits(depthBits <= 0 ? 0 : (depthBits <= 16 ? 16 : 24)),
-      _samples(std::clamp(samples, 1, MaxSamplesAsked)) {
+    : _depthBits(depthBits <= 0 ? 0 : (depthBits <= 16 ? 16 : 24)), _samples(std::clamp(samples, 1, MaxSamplesAsked)) {
     if (width < 1 || height < 1) {
         throw ArgumentOutOfRangeError("A render target needs at least one pixel each way.");
     }

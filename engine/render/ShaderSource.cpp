@@ -63,6 +63,7 @@ public:
 
     std::string body;
     RenderState state;
+    std::vector<ShaderSource::Default> defaults;
 
 private:
     [[noreturn]] static void Fail(std::string_view fileName, int line, std::string_view what) {
@@ -136,9 +137,37 @@ private:
                 Fail(fileName, line, "#pragma queue takes a whole number");
             }
             state.queue = queue;
+        } else if (key == "property") {
+            Property(value, fileName, line);
         } else {
             Fail(fileName, line, fmt::format("unknown #pragma {}", key));
         }
+    }
+
+    void Property(std::string_view value, std::string_view fileName, int line) {
+        ShaderSource::Default entry;
+        std::size_t count = 0;
+        bool first = true;
+        while (!value.empty()) {
+            const std::size_t space = value.find(' ');
+            const std::string_view word = value.substr(0, space);
+            value = space == std::string_view::npos ? std::string_view{} : Trim(value.substr(space + 1));
+            if (first) {
+                entry.name = std::string(word);
+                first = false;
+                continue;
+            }
+            float number = 0.0f;
+            const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+            if (error != std::errc() || end != word.data() + word.size() || count >= entry.value.size()) {
+                Fail(fileName, line, "#pragma property takes a name and one to four numbers");
+            }
+            entry.value[count++] = number;
+        }
+        if (entry.name.empty() || count == 0) {
+            Fail(fileName, line, "#pragma property takes a name and one to four numbers");
+        }
+        defaults.push_back(std::move(entry));
     }
 
     std::filesystem::path _folder;
@@ -169,12 +198,14 @@ ShaderSource ShaderSource::Load(const std::filesystem::path& folder, std::string
     return Parse(ReadFile(folder / fileName), fileName, folder);
 }
 
-ShaderSource ShaderSource::Parse(std::string_view text, std::string_view fileName, const std::filesystem::path& folder) {
+ShaderSource ShaderSource::Parse(std::string_view text, std::string_view fileName,
+                                 const std::filesystem::path& folder) {
     Preprocessor preprocessor(folder);
     preprocessor.Run(text, fileName, 0);
     ShaderSource source;
     source._body = std::move(preprocessor.body);
     source._state = preprocessor.state;
+    source._defaults = std::move(preprocessor.defaults);
     return source;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Errors.h"
 
@@ -38,6 +40,7 @@ public:
 ///   #pragma cull back|front|off      #pragma blend off|alpha|premultiplied|additive
 ///   #pragma zwrite on|off            #pragma ztest on|off
 ///   #pragma shadows on|off           #pragma queue N
+///   #pragma property NAME V1 [V2 V3 V4]   (the value a uniform has when nothing sets it)
 class ShaderSource {
 public:
     /// Reads `<folder>/<name>.glsl` and its includes. Throws `ShaderError` for a missing file, a bad include or a
@@ -49,6 +52,13 @@ public:
     const std::string& Body() const { return _body; }
     const RenderState& State() const { return _state; }
 
+    /// A uniform's value when no material, block or global sets it.
+    struct Default {
+        std::string name;
+        std::array<float, 4> value{};
+    };
+    const std::vector<Default>& Defaults() const { return _defaults; }
+
     /// The complete text of one stage, starting with the version line.
     std::string VertexText() const;
     std::string FragmentText() const;
@@ -59,6 +69,7 @@ public:
 private:
     std::string _body;
     RenderState _state;
+    std::vector<Default> _defaults;
 };
 
 } // namespace engine

@@ -128,8 +128,7 @@ void Texture2D::Upload() {
     EnsureHandle();
     const GlFormat gl = ToGl(_format, _srgb);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, gl.internalFormat, _width, _height, 0, gl.format, GL_UNSIGNED_BYTE,
-                 _pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, gl.internalFormat, _width, _height, 0, gl.format, GL_UNSIGNED_BYTE, _pixels.data());
     _dirty = false;
 }
 
@@ -188,9 +187,9 @@ std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
             }
         }
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        flipped.data(), width, height, outBytes * 8, width * outBytes,
-        alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(flipped.data(), width, height, outBytes * 8, width * outBytes,
+                                           alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
     if (surface == nullptr) {
         return {};
     }
