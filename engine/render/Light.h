@@ -41,7 +41,7 @@ private:
     Color _color{1.0f, 0.93f, 0.80f, 1.0f}; // warm
     float _intensity = 1.1f;
     bool _shadows = true;
-    float _shadowStrength = 0.75f;
+    float _shadowStrength = 0.8f;
     float _shadowBias = 0.0015f;
 };
 

@@ -177,8 +177,7 @@ void CollectItems(const Camera& camera, const glm::mat4& viewProjection) {
             continue;
         }
         const Mesh* mesh = renderer->DrawnMesh();
-        const auto& materials = renderer->SharedMaterials();
-        if (mesh == nullptr || materials.empty() || mesh->SubMeshes().empty()) {
+        if (mesh == nullptr || mesh->SubMeshes().empty()) {
             continue;
         }
         const Bounds bounds = renderer->GetBounds();
@@ -190,7 +189,7 @@ void CollectItems(const Camera& camera, const glm::mat4& viewProjection) {
         const float distance = Vector3::Dot(center - eye, forward);
         const auto& subMeshes = mesh->SubMeshes();
         for (std::uint32_t i = 0; i < subMeshes.size(); ++i) {
-            const Material* material = materials[std::min<std::size_t>(i, materials.size() - 1)].get();
+            const Material* material = renderer->MaterialFor(i, *mesh);
             if (material == nullptr || subMeshes[i].indexCount == 0) {
                 continue;
             }

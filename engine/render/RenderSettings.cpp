@@ -6,8 +6,8 @@ namespace engine {
 namespace {
 
 struct Settings {
-    Color ambientSky{0.62f, 0.70f, 0.82f, 1.0f};    // cool sky
-    Color ambientGround{0.50f, 0.46f, 0.48f, 1.0f}; // a dimmer, slightly warm bounce
+    Color ambientSky{0.72f, 0.78f, 0.88f, 1.0f};    // cool sky
+    Color ambientGround{0.56f, 0.52f, 0.52f, 1.0f}; // a dimmer, slightly warm bounce
     float contactFloor = 0.0f;
     float contactFade = 0.35f;
     float contactStrength = 0.35f;

@@ -71,6 +71,24 @@ Bounds Renderer::GetBounds() const {
     return _worldBounds;
 }
 
+const Material* Renderer::MaterialFor(std::size_t index, const Mesh& mesh) const {
+    if (!_materials.empty()) {
+        return _materials[std::min(index, _materials.size() - 1)].get();
+    }
+    const auto& subMeshes = mesh.SubMeshes();
+    if (index >= subMeshes.size()) {
+        return nullptr;
+    }
+    if (_slotMaterials.size() != subMeshes.size()) {
+        _slotMaterials.assign(subMeshes.size(), nullptr);
+    }
+    auto& material = _slotMaterials[index];
+    if (material == nullptr || material->Name() != subMeshes[index].material) {
+        material = Material::Load(subMeshes[index].material);
+    }
+    return material.get();
+}
+
 bool Renderer::IsVisible() const {
     return _visibleFrame != 0 && _visibleFrame == RenderPipeline::DrawnFrameCount();
 }

@@ -17,7 +17,8 @@ class Material;
 class Mesh;
 
 /// Base of everything drawn: a mesh (its own or its object's) drawn with shared materials, one per sub-mesh (the
-/// last material serves the sub-meshes beyond the list). Enabled renderers on active objects whose layer a camera
+/// last material serves the sub-meshes beyond the list). A renderer given no materials draws each sub-mesh with the
+/// material named after the sub-mesh's slot ("default", "glass", "emissive" of models). Enabled renderers on active objects whose layer a camera
 /// culls in are drawn by it when their bounds meet its view.
 class Renderer : public Component {
 public:
@@ -58,6 +59,8 @@ public:
     virtual const Mesh* DrawnMesh() const = 0;
     /// The renderers enabled on active objects, in order of enabling.
     static std::span<Renderer* const> All();
+    /// The material that draws sub-mesh `index` of `mesh`; null when none (then it is not drawn).
+    const Material* MaterialFor(std::size_t index, const Mesh& mesh) const;
     /// Number of frames drawn so far (the renderer's clock for `IsVisible`).
     void MarkVisible(std::uint64_t frame) const { _visibleFrame = frame; }
 
@@ -71,6 +74,7 @@ private:
     bool _castShadows = true;
     int _sortingOrder = 0;
     MaterialPropertyBlock _block;
+    mutable std::vector<std::shared_ptr<Material>> _slotMaterials;
 
     mutable std::uint64_t _boundsPose = 0;
     mutable std::uint64_t _boundsMesh = 0;

@@ -39,12 +39,17 @@ struct Signature {
     void Add(float number) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(number))); }
 };
 
+bool CastsShadow(const Material* material) {
+    return material != nullptr && !material->IsTransparent() && material->GetShader().State().castsShadows;
+}
+
 bool CastsShadow(const Renderer& renderer) {
-    if (!renderer.CastShadows() || renderer.DrawnMesh() == nullptr) {
+    const Mesh* mesh = renderer.DrawnMesh();
+    if (!renderer.CastShadows() || mesh == nullptr) {
         return false;
     }
-    for (const auto& material : renderer.SharedMaterials()) {
-        if (material != nullptr && !material->IsTransparent() && material->GetShader().State().castsShadows) {
+    for (std::size_t i = 0; i < mesh->SubMeshes().size(); ++i) {
+        if (CastsShadow(renderer.MaterialFor(i, *mesh))) {
             return true;
         }
     }

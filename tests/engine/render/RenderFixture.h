@@ -34,8 +34,10 @@ protected:
     static constexpr int Width = 96;
     static constexpr int Height = 128;
 
-    void SetUp() override {
-        _window = Window::Create({.width = Width, .height = Height, .headless = true, .vsync = false});
+    void SetUp() override { Open(Width, Height); }
+
+    void Open(int width, int height) {
+        _window = Window::Create({.width = width, .height = height, .headless = true, .vsync = false});
         RenderDevice::Initialize(*_window);
         _scene = &Scenes::Create("RenderTest");
     }
