@@ -3,6 +3,7 @@
 
 uniform vec4 _Color;
 uniform vec4 _MainTex_Offset;
+uniform float _ScrollSpeed; // texture widths a second along u, on game time
 uniform sampler2D _MainTex;
 
 #ifdef VERTEX
@@ -14,7 +15,7 @@ out vec2 v_uv;
 
 void main() {
     v_color = a_color * _Color;
-    v_uv = a_uv + _MainTex_Offset.xy;
+    v_uv = a_uv + _MainTex_Offset.xy + vec2(-_ScrollSpeed * _Time.x, 0.0);
     gl_Position = _MatrixVP * (_ObjectToWorld * vec4(a_position, 1.0));
 }
 #endif

@@ -83,7 +83,11 @@ Window& RenderDevice::GetWindow() {
 }
 
 const std::filesystem::path& RenderDevice::AssetsFolder() {
-    return State().assetsFolder;
+    DeviceState& state = State();
+    if (state.assetsFolder.empty()) {
+        state.assetsFolder = Assets::Root();
+    }
+    return state.assetsFolder;
 }
 
 std::uint64_t RenderDevice::Generation() {

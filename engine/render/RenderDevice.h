@@ -27,6 +27,7 @@ public:
     static bool IsInitialized();
     /// The window drawn to; throws `InvalidOperationError` when not initialised.
     static Window& GetWindow();
+    /// Where shaders and materials are read from: the folder given to `Initialize`, else the game's assets folder.
     static const std::filesystem::path& AssetsFolder();
     /// Moves on with every `Initialize`; 0 before the first.
     static std::uint64_t Generation();

@@ -18,8 +18,8 @@ class Mesh;
 
 /// Base of everything drawn: a mesh (its own or its object's) drawn with shared materials, one per sub-mesh (the
 /// last material serves the sub-meshes beyond the list). A renderer given no materials draws each sub-mesh with the
-/// material named after the sub-mesh's slot ("default", "glass", "emissive" of models). Enabled renderers on active objects whose layer a camera
-/// culls in are drawn by it when their bounds meet its view.
+/// material named after the sub-mesh's slot ("default", "glass", "emissive" of models). Enabled renderers on active
+/// objects whose layer a camera culls in are drawn by it when their bounds meet its view.
 class Renderer : public Component {
 public:
     static void Describe(TypeBuilder<Renderer>& type);

@@ -30,10 +30,11 @@ namespace engine::testing {
 
 /// A headless window with the render device on it and an empty scene, for tests that draw and read pixels back.
 class RenderTest : public ::testing::Test {
-protected:
+public:
     static constexpr int Width = 96;
     static constexpr int Height = 128;
 
+protected:
     void SetUp() override { Open(Width, Height); }
 
     void Open(int width, int height) {
