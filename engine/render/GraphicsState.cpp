@@ -10,20 +10,6 @@ namespace {
 
 constexpr int MaxUnits = 16;
 
-// The software driver compiles code for each new combination of state at its first draw and keeps a few of those
-// allocations for the life of the process, unreachable once it is unloaded at exit. Only the device's own draw call
-// is kept out of the leak check.
-class DriverAllocationsUnchecked {
-public:
-#if defined(NOOKWISE_SANITIZED)
-    DriverAllocationsUnchecked() { __lsan_disable(); }
-    ~DriverAllocationsUnchecked() { __lsan_enable(); }
-#else
-    DriverAllocationsUnchecked() = default;
-#endif
-    DriverAllocationsUnchecked(const DriverAllocationsUnchecked&) = delete;
-    DriverAllocationsUnchecked& operator=(const DriverAllocationsUnchecked&) = delete;
-};
 constexpr unsigned Unknown = 0xFFFFFFFFu;
 
 struct Cache {
@@ -85,6 +71,18 @@ void ApplyBlend(RenderState::Blend blend) {
 }
 
 } // namespace
+
+#if defined(NOOKWISE_SANITIZED)
+DriverAllocationsUnchecked::DriverAllocationsUnchecked() {
+    __lsan_disable();
+}
+DriverAllocationsUnchecked::~DriverAllocationsUnchecked() {
+    __lsan_enable();
+}
+#else
+DriverAllocationsUnchecked::DriverAllocationsUnchecked() = default;
+DriverAllocationsUnchecked::~DriverAllocationsUnchecked() = default;
+#endif
 
 void GraphicsState::Invalidate() {
     Cache& cache = GetCache();

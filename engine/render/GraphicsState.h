@@ -12,6 +12,17 @@ struct FrameStatistics {
     int triangles = 0;
 };
 
+/// Keeps what the device allocates during its own calls (draws, clears, blits, reads) out of the leak check while it
+/// lives. The software driver compiles code for each new combination of state at its first use and keeps a few of
+/// those allocations for the life of the process, unreachable once it is unloaded at exit.
+class DriverAllocationsUnchecked {
+public:
+    DriverAllocationsUnchecked();
+    ~DriverAllocationsUnchecked();
+    DriverAllocationsUnchecked(const DriverAllocationsUnchecked&) = delete;
+    DriverAllocationsUnchecked& operator=(const DriverAllocationsUnchecked&) = delete;
+};
+
 /// The renderer's shadow of the GL state, so that drawing only issues the calls that change something. Handles are
 /// the device's object names. Main thread only, with the device's context current.
 class GraphicsState {

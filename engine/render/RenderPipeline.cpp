@@ -9,6 +9,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GpuMeshCache.h"
+#include "engine/render/GraphicsState.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/QualitySettings.h"
@@ -157,7 +158,10 @@ bool BindTarget(Camera& camera) {
         GraphicsState::PrepareClear();
         glEnable(GL_SCISSOR_TEST);
         glScissor(x, y, width, height);
-        glClear(bits);
+        {
+            [[maybe_unused]] const DriverAllocationsUnchecked unchecked;
+            glClear(bits);
+        }
         glDisable(GL_SCISSOR_TEST);
     }
     return true;

@@ -132,7 +132,10 @@ void RenderTexture::Resolve() {
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _msaaFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer);
-    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    {
+        [[maybe_unused]] const DriverAllocationsUnchecked unchecked;
+        glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     // Both bindings changed behind the cache.
     GraphicsState::Invalidate();
 }
@@ -143,7 +146,10 @@ void RenderTexture::BlitToScreen(int width, int height) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     const GLenum filter = width == _width && height == _height ? GL_NEAREST : GL_LINEAR;
-    glBlitFramebuffer(0, 0, _width, _height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, filter);
+    {
+        [[maybe_unused]] const DriverAllocationsUnchecked unchecked;
+        glBlitFramebuffer(0, 0, _width, _height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, filter);
+    }
     GraphicsState::Invalidate();
 }
 

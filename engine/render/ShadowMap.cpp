@@ -201,7 +201,10 @@ void ShadowMap::Draw(const float (&lightViewProjection)[16], const std::vector<R
     GraphicsState::BindFramebuffer(_framebuffer);
     GraphicsState::Viewport(0, 0, _resolution, _resolution);
     GraphicsState::PrepareClear();
-    glClear(GL_DEPTH_BUFFER_BIT);
+    {
+        [[maybe_unused]] const DriverAllocationsUnchecked unchecked;
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
     GraphicsState::SetColorWrites(false);
 
     Shader& shader = Shader::Find("shadow-caster");

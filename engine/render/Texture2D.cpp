@@ -10,6 +10,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/render/GraphicsState.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
 
@@ -157,7 +158,10 @@ void Texture2D::ReadPixels(int x, int y, int width, int height, int destX, int d
     RenderTexture::BindActiveForReading();
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x + left, y + bottom, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    {
+        [[maybe_unused]] const DriverAllocationsUnchecked unchecked;
+        glReadPixels(x + left, y + bottom, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    }
     for (int row = 0; row < h; ++row) {
         for (int column = 0; column < w; ++column) {
             const std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(row) * w + column) * 4;
