@@ -3,6 +3,7 @@
 #include "engine/render/GpuMeshCache.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Layers.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -184,6 +185,59 @@ TEST_F(RenderPipelineTest, StatisticsCountTheDrawsAndTrianglesOfTheLastFrame) {
     a.SetActive(false);
     Draw();
     EXPECT_EQ(RenderPipeline::LastFrameStatistics().drawCalls, 1);
+}
+
+TEST_F(RenderPipelineTest, FogSwitchedOnForOneCameraByItsRenderEventsLeavesTheOtherClear) {
+    Camera& left = FrontCamera("Left");
+    left.SetRect({0.0f, 0.0f, 0.5f, 1.0f});
+    Camera& right = FrontCamera("Right");
+    right.SetRect({0.5f, 0.0f, 0.5f, 1.0f});
+    AddBox("Wall", {0, 0, 0}, {8, 8, 0.5f}, Red);
+    RenderSettings::SetFogColor(Blue);
+    RenderSettings::SetFogDistances(0.0f, 1.0f);
+    bool remembered = false;
+    right.PreRender.Subscribe(right, [&remembered](Camera&) {
+        remembered = RenderSettings::Fog();
+        RenderSettings::SetFog(true);
+    });
+    right.PostRender.Subscribe(right, [&remembered](Camera&) { RenderSettings::SetFog(remembered); });
+    const auto image = Draw();
+    EXPECT_TRUE(IsColor(At(*image, Width / 4, CenterY), 255, 0, 0));
+    EXPECT_TRUE(IsColor(At(*image, 3 * Width / 4, CenterY), 0, 0, 255));
+    EXPECT_FALSE(RenderSettings::Fog());
+}
+
+TEST_F(RenderPipelineTest, FramesDrawOnlyWhenAskedAndTexturesScrollOnGameTime) {
+    Camera& camera = FrontCamera();
+    auto stripes = std::make_shared<Texture2D>(2, 1);
+    stripes->SetPixel(0, 0, {255, 0, 0, 255});
+    stripes->SetPixel(1, 0, {0, 255, 0, 255});
+    stripes->SetFilter(FilterMode::Point);
+    stripes->SetWrap(WrapMode::Repeat);
+    SceneObject& object = GetScene().CreateObject("Line");
+    object.GetTransform().SetRotation(Quaternion::Euler(-90.0f, 0.0f, 0.0f));
+    LineRenderer& line = object.AddComponent<LineRenderer>();
+    line.SetPositions({{-2.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}});
+    line.SetWidths(0.5f, 0.5f);
+    line.SetTileLength(4.0f); // the texture once over the line: red on the left half, green on the right
+    MaterialPropertyBlock block = line.GetPropertyBlock();
+    block.SetTexture("_MainTex", stripes);
+    line.SetPropertyBlock(block);
+    line.SetScrollSpeed(0.5f); // half a texture a second
+
+    const std::uint64_t drawn = RenderPipeline::DrawnFrameCount();
+    FrameLoop::RunFrame(0.05, false);
+    EXPECT_EQ(RenderPipeline::DrawnFrameCount(), drawn);
+    const Vector3 probe = camera.WorldToScreenPoint({-1.0f, 0.0f, 0.0f});
+    FrameLoop::RunFrame(0.0, true);
+    EXPECT_EQ(RenderPipeline::DrawnFrameCount(), drawn + 1);
+    const auto before = At(*RenderPipeline::ReadScreen(), int(probe.x), int(probe.y));
+    for (int frame = 0; frame < 20; ++frame) {
+        FrameLoop::RunFrame(0.05, frame == 19); // one second of game time
+    }
+    const auto after = At(*RenderPipeline::ReadScreen(), int(probe.x), int(probe.y));
+    EXPECT_NE(before[0] > 128, after[0] > 128);
+    EXPECT_NE(before[1] > 128, after[1] > 128);
 }
 
 } // namespace
