@@ -9,7 +9,7 @@ uniform vec4 _ContactParams;    // floor height, fade height, strength
 uniform vec4 _FogColor;         // linear
 uniform vec4 _FogParams;        // start, end, on (1) or off (0)
 uniform mat4 _ShadowMatrix;     // world to shadow-map coordinates in [0, 1]
-uniform vec4 _ShadowParams;     // strength (0: no shadows), texel size, depth bias
+uniform vec4 _ShadowParams;     // strength (0: no shadows), texel size, depth bias, normal offset (world units)
 uniform lowp sampler2DShadow _ShadowMap;
 
 vec3 Ambient(vec3 normal, vec3 world) {

@@ -26,7 +26,8 @@ void main() {
     v_color = a_color * _Color;
     v_uv = a_uv + _MainTex_Offset.xy;
     v_ambient = Ambient(v_normal, v_world);
-    v_shadow = _ShadowMatrix * world;
+    // Looked up a little off the surface, along its normal, so that a surface doesn't shadow itself in stripes.
+    v_shadow = _ShadowMatrix * vec4(v_world + v_normal * _ShadowParams.w, 1.0);
     gl_Position = _MatrixVP * world;
 }
 #endif

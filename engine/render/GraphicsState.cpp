@@ -105,6 +105,11 @@ void GraphicsState::UseProgram(unsigned program) {
     }
 }
 
+unsigned GraphicsState::CurrentProgram() {
+    const unsigned program = GetCache().program;
+    return program == Unknown ? 0 : program;
+}
+
 void GraphicsState::BindVertexArray(unsigned vertexArray) {
     Cache& cache = GetCache();
     if (cache.vertexArray != vertexArray) {

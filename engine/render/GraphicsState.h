@@ -31,6 +31,8 @@ public:
     static void Invalidate();
 
     static void UseProgram(unsigned program);
+    /// The program last made current through `UseProgram` (0 when unknown).
+    static unsigned CurrentProgram();
     static void BindVertexArray(unsigned vertexArray);
     /// Binds `texture` to `unit` as a 2D texture.
     static void BindTexture(int unit, unsigned texture);

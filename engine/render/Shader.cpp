@@ -133,6 +133,9 @@ void Shader::Build() {
     _program = program;
     _generation = RenderDevice::Generation();
     _uniforms.clear();
+    // A shader may be built in the middle of a pass that draws with another program (a material loaded on first
+    // use): that program stays current afterwards.
+    const unsigned previous = GraphicsState::CurrentProgram();
     GraphicsState::UseProgram(program);
     GLint count = 0;
     glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
@@ -166,6 +169,7 @@ void Shader::Build() {
         }
         _uniforms.push_back({PropertyToID(uniformName), location, type, size, unit});
     }
+    GraphicsState::UseProgram(previous);
     _lastMaterial = _lastBlock = nullptr;
 }
 

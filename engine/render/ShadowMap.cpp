@@ -26,6 +26,8 @@ namespace {
 constexpr float CasterMargin = 40.0f;
 constexpr float SlopeOffset = 2.0f;
 constexpr float ConstantOffset = 4.0f;
+// Receivers look their shadow up this many texels off their surface.
+constexpr float NormalOffsetTexels = 1.5f;
 constexpr std::uint64_t FnvOffset = 1469598103934665603ull;
 constexpr std::uint64_t FnvPrime = 1099511628211ull;
 
@@ -186,8 +188,8 @@ void ShadowMap::Update(const Light* light, const Camera* camera, const std::vect
     static const int shadowMatrix = Shader::PropertyToID("_ShadowMatrix");
     static const int params = Shader::PropertyToID("_ShadowParams");
     Shader::SetGlobalMatrix(shadowMatrix, render::FromGlm(toTexture * lightViewProjection));
-    Shader::SetGlobalVector(
-        params, {light->ShadowStrength(), 1.0f / static_cast<float>(resolution), light->ShadowBias(), 0.0f});
+    Shader::SetGlobalVector(params, {light->ShadowStrength(), 1.0f / static_cast<float>(resolution),
+                                     light->ShadowBias(), texel * NormalOffsetTexels});
 }
 
 void ShadowMap::Draw(const float (&lightViewProjection)[16], const std::vector<Renderer*>& casters) {
@@ -225,11 +227,9 @@ void ShadowMap::Draw(const float (&lightViewProjection)[16], const std::vector<R
         render::CopyTo(world, objectToWorld);
         render::CopyTo(world, normalMatrix);
         shader.SetObjectMatrices(objectToWorld, normalMatrix);
-        const auto& materials = renderer->SharedMaterials();
         const auto& subMeshes = mesh.SubMeshes();
         for (std::size_t i = 0; i < subMeshes.size(); ++i) {
-            const Material* material = materials.empty() ? nullptr : materials[std::min(i, materials.size() - 1)].get();
-            if (material != nullptr && !material->IsTransparent() && material->GetShader().State().castsShadows) {
+            if (CastsShadow(renderer->MaterialFor(i, mesh))) {
                 GraphicsState::DrawTriangles(subMeshes[i].indexStart, subMeshes[i].indexCount);
             }
         }

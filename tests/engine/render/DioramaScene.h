@@ -31,15 +31,19 @@ struct DioramaScene {
         return object;
     }
 
+    /// The top of the room's floor planks.
+    static constexpr float FloorTop = 0.14f;
+
     explicit DioramaScene(Scene& scene) {
+        RenderSettings::SetContactShadow(FloorTop, 0.3f, 0.35f);
         Place(scene, "room/corner-kit", {0, 0, 0});
-        Place(scene, "furniture/rug", {0.2f, 0.0f, -0.1f});
-        Place(scene, "furniture/sofa", {-0.9f, 0.0f, 0.4f}, 90.0f);
-        SceneObject& table = Place(scene, "furniture/table", {0.45f, 0.0f, 0.2f});
-        Place(scene, "furniture/bookshelf", {0.9f, 0.0f, 1.35f});
-        Place(scene, "furniture/potted-plant", {-1.2f, 0.0f, 1.25f});
-        Place(scene, "furniture/floor-lamp", {1.2f, 0.0f, -0.9f});
-        Place(scene, "boxes/moving-box", {-0.5f, 0.0f, -1.0f}, 20.0f);
+        Place(scene, "furniture/rug", {0.2f, FloorTop, -0.1f});
+        Place(scene, "furniture/sofa", {-0.9f, FloorTop, 0.4f}, 90.0f);
+        SceneObject& table = Place(scene, "furniture/table", {0.45f, FloorTop, 0.2f});
+        Place(scene, "furniture/bookshelf", {0.9f, FloorTop, 1.35f});
+        Place(scene, "furniture/potted-plant", {-1.2f, FloorTop, 1.25f});
+        Place(scene, "furniture/floor-lamp", {1.2f, FloorTop, -0.9f});
+        Place(scene, "boxes/moving-box", {-0.5f, FloorTop, -1.0f}, 20.0f);
         const float tableTop = table.GetComponent<MeshRenderer>()->GetBounds().Max().y;
         mug = &Place(scene, "items/mug", {0.35f, tableTop, 0.1f}, 200.0f);
         Place(scene, "items/vase", {0.6f, tableTop, 0.35f});
@@ -57,7 +61,7 @@ struct DioramaScene {
         camera->SetBackgroundColor({145.0f / 255.0f, 219.0f / 255.0f, 215.0f / 255.0f, 1.0f});
 
         SceneObject& sun = scene.CreateObject("KeyLight");
-        sun.GetTransform().SetRotation(Quaternion::Euler(50.0f, -25.0f, 0.0f));
+        sun.GetTransform().SetRotation(Quaternion::Euler(42.0f, -8.0f, 0.0f));
         light = &sun.AddComponent<Light>();
     }
 };

@@ -45,6 +45,22 @@ TEST_F(ShadowTest, BoxDarkensTheFloorUnderItsShadowAndNotBeside) {
     EXPECT_NEAR(beside[0], behind[0], 3);
 }
 
+TEST_F(ShadowTest, RendererWithoutMaterialsCastsWithTheMaterialOfItsSlot) {
+    box->GetComponent<MeshRenderer>()->SetSharedMaterials({});
+    const auto image = Draw();
+    EXPECT_LT(FloorPixel(*image, 0.25f, 0.0f)[0] + 40, FloorPixel(*image, 0.25f, 1.2f)[0]);
+}
+
+TEST_F(ShadowTest, MaterialFirstLoadedWhileCastersDrawLeavesTheOtherCastersInTheMap) {
+    // The floor draws first; its second slot's material (and shader) is first needed half way through the pass.
+    Renderer& floor = *GetScene().Find("Floor")->GetComponent<MeshRenderer>();
+    Mesh& mesh = *GetScene().Find("Floor")->GetComponent<MeshFilter>()->SharedMesh();
+    mesh.AddSubMesh(std::vector<std::uint32_t>(mesh.Indices().begin(), mesh.Indices().begin() + 3), "glass");
+    floor.SetSharedMaterials({});
+    const auto image = Draw();
+    EXPECT_LT(FloorPixel(*image, 0.25f, 0.0f)[0] + 40, FloorPixel(*image, 0.25f, 1.2f)[0]);
+}
+
 TEST_F(ShadowTest, ShadowsOffInTheQualitySettingsLeaveTheFloorLit) {
     QualitySettings::SetShadows(false);
     const auto image = Draw();
