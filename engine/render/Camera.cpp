@@ -18,7 +18,6 @@ constexpr float DegreesToRadians = 3.14159265358979f / 180.0f;
 
 struct CameraList {
     std::vector<Camera*> cameras;
-    std::uint64_t sequence = 0;
 };
 
 CameraList& List() {
@@ -76,7 +75,6 @@ std::span<Camera* const> Camera::AllCameras() {
 }
 
 void Camera::HandleEnabled() {
-    _enableSequence = ++List().sequence;
     Insert(this);
     RenderPipeline::Install();
 }

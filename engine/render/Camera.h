@@ -121,7 +121,6 @@ private:
     Color _backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     engine::Rect _rect{0.0f, 0.0f, 1.0f, 1.0f};
     std::shared_ptr<RenderTexture> _targetTexture;
-    std::uint64_t _enableSequence = 0;
 };
 
 } // namespace engine

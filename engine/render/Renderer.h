@@ -61,7 +61,7 @@ public:
     static std::span<Renderer* const> All();
     /// The material that draws sub-mesh `index` of `mesh`; null when none (then it is not drawn).
     const Material* MaterialFor(std::size_t index, const Mesh& mesh) const;
-    /// Number of frames drawn so far (the renderer's clock for `IsVisible`).
+    /// Notes that a camera draws it in drawn frame number `frame` (see `RenderPipeline::DrawnFrameCount`).
     void MarkVisible(std::uint64_t frame) const { _visibleFrame = frame; }
 
 protected:
