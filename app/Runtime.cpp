@@ -3,6 +3,8 @@
 #include <chrono>
 #include <exception>
 
+#include "app/ComponentTypes.h"
+#include "engine/assets/SceneFiles.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -76,6 +78,8 @@ Runtime::StartResult Runtime::Start(const Options& options, RuntimeMode mode) {
         Locale::SetLanguageCode("en");
     }
     SceneRuntime::Install();
+    RegisterComponentTypes();
+    SceneFiles::Install();
     Application::Install();
     InputSystem::Install();
 

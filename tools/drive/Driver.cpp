@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "app/Runtime.h"
+#include "engine/assets/ObjectPaths.h"
 #include "engine/async/Routines.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/types/Types.h"
 #include "engine/input/InputDevices.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ProcessStatistics.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/tween/Tweens.h"
 #include "tools/drive/AllocationStats.h"
@@ -125,7 +129,46 @@ json Driver::Text(const TextCommand& command) {
 }
 
 json Driver::Find(const FindCommand& command) {
-    return Failure("no component type is named " + command.type);
+    const engine::TypeDescription* wanted = engine::Types::Find(command.type);
+    if (wanted == nullptr || !wanted->IsComponent()) {
+        return Failure("no component type is named " + command.type);
+    }
+    json objects = json::array();
+    for (engine::Scene* scene : engine::Scenes::All()) {
+        engine::ObjectPaths paths(*scene);
+        scene->VisitDepthFirst(true, [&](const engine::SceneObject& object) {
+            for (const auto& owned : object.Components()) {
+                engine::Component& component = *owned;
+                const engine::TypeDescription* type = engine::Types::Find(std::type_index(typeid(component)));
+                if (type != nullptr && type->IsA(*wanted)) {
+                    objects.push_back(Describe(component, *type, paths));
+                }
+            }
+            return true;
+        });
+    }
+    json answer = Ok();
+    answer["objects"] = std::move(objects);
+    return answer;
+}
+
+json Driver::Describe(engine::Component& component, const engine::TypeDescription& type, engine::ObjectPaths& paths) {
+    json fields;
+    engine::JsonWriter writer{&paths};
+    if (const engine::ComponentType* componentType = engine::ComponentType::Of(type)) {
+        type.WriteJson(componentType->Data(component), fields, writer);
+    }
+    const engine::SceneObject& object = component.GetSceneObject();
+    json entry;
+    entry["path"] = object.Path();
+    entry["active"] = component.IsActiveAndEnabled();
+    entry["screen"] = ScreenPosition(component);
+    entry["fields"] = std::move(fields);
+    return entry;
+}
+
+json Driver::ScreenPosition(const engine::Component& component) {
+    return nullptr;
 }
 
 json Driver::Shot(const ShotCommand& command) {

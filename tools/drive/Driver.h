@@ -7,6 +7,12 @@
 
 #include "tools/drive/DriveCommand.h"
 
+namespace engine {
+class Component;
+class ObjectPaths;
+class TypeDescription;
+} // namespace engine
+
 namespace nookwise {
 class Runtime;
 }
@@ -36,6 +42,10 @@ private:
     nlohmann::json Play(const PlayCommand& command);
     nlohmann::json Simple(SimpleCommand command);
     nlohmann::json Stats();
+    static nlohmann::json Describe(engine::Component& component, const engine::TypeDescription& type,
+                                   engine::ObjectPaths& paths);
+    /// The pixel position of the component's visible centre, or null when no camera shows it.
+    static nlohmann::json ScreenPosition(const engine::Component& component);
 
     void RunFrame(bool draw);
 

@@ -46,7 +46,8 @@ DriverRun RunDriver(const std::string& arguments, const std::string& input) {
 
 TEST(DriverProcess, AnswersEveryLineWithOneJsonObject) {
     const fs::path data = FreshFolder("lines");
-    const DriverRun run = RunDriver("--data-dir " + data.string(), "step 3\nnonsense\ndown 0 10 20\nstep 1\nup 0\nstats\n");
+    const DriverRun run =
+        RunDriver("--data-dir " + data.string(), "step 3\nnonsense\ndown 0 10 20\nstep 1\nup 0\nstats\n");
     EXPECT_EQ(run.status, 0);
     std::istringstream lines(run.output);
     std::string line;
