@@ -9,6 +9,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "toolkit/buildinfo/BuildInfoData.h"
 #include "toolkit/buildinfo/CurrencyDefinition.h"
 #include "toolkit/components/Aligner.h"
@@ -27,6 +34,13 @@ void RegisterEngineTypes() {
     Types::Register<MeshCollider>("MeshCollider");
     Types::Register<Animator>("Animator");
     Types::Register<ParticleSystem>("ParticleSystem");
+    Types::Register<Camera>("Camera");
+    Types::Register<Light>("Light");
+    Types::Register<MeshFilter>("MeshFilter");
+    Types::Register<Renderer>("Renderer");
+    Types::Register<MeshRenderer>("MeshRenderer");
+    Types::Register<LineRenderer>("LineRenderer");
+    Types::Register<SpriteRenderer>("SpriteRenderer");
     RegisterCanvasTypes();
 }
 
