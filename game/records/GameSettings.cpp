@@ -33,6 +33,7 @@ std::shared_ptr<LevelSettings> FindLevel(const std::vector<std::shared_ptr<Level
 
 void GameSettings::Describe(engine::TypeBuilder<GameSettings>& type) {
     using S = GameSettings;
+    type.Base<quillora::QuillGameSettings>();
     type.Field("_startingMoney", &S::_startingMoney);
     type.Field("_showRateAppAfterLevel", &S::_showRateAppAfterLevel);
     type.Field("_showWatchAdIcon", &S::_showWatchAdIcon);

@@ -15,6 +15,7 @@
 #include "game/records/city/CitySettings.h"
 #include "game/records/home/HomeGeneralSettings.h"
 #include "game/records/home/HomeSettings.h"
+#include "toolkit/settings/QuillGameSettings.h"
 
 namespace stowly {
 
@@ -24,9 +25,9 @@ namespace stowly {
 /// the game starts; read-only after that except for the queues it builds, its cached GUID lists and the console's
 /// stage switches. The tables the game can't do without keep the asset's entries when the remote configuration
 /// empties them. Main thread only.
-class GameSettings {
+class GameSettings final : public quillora::QuillGameSettingsOf<GameSettings> {
 public:
-    /// Every field under its key; the console switches' properties are not described.
+    /// Every field under its key, after the base's; the console switches' properties are not described.
     static void Describe(engine::TypeBuilder<GameSettings>& type);
 
     /// Whether the remote configuration may set the member of that key: every described key but the starting money.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/types/TypeBuilder.h"
+#include "game/records/GameSettings.h"
 #include "game/records/home/HomeUtils.h"
 
 namespace stowly::home {
@@ -70,6 +71,10 @@ std::array<int, 3> HomeSettings::GetMapObjectPrices(int progressionIdx, int roun
         base += priceStep * (index - covered);
     }
     return {base, TierPrice(base, _secondTier, roundUnit), TierPrice(base, _thirdTier, roundUnit)};
+}
+
+std::array<int, 3> HomeSettings::GetMapObjectPrices(int progressionIdx) const {
+    return GetMapObjectPrices(progressionIdx, GameSettings::Instance()->GetHomeGeneralSettings().HomeRoundPrice());
 }
 
 int HomeSettings::GetPinUnlockPrice(int progressionIdx) const {

@@ -34,6 +34,8 @@ public:
     /// general settings' `HomeRoundPrice`) as the rounding unit of the second and third; the first is the base price
     /// itself. Beyond the table the base grows by the price steps, the last step repeating. All zero without a table.
     std::array<int, 3> GetMapObjectPrices(int progressionIdx, int roundUnit) const;
+    /// The same with the game settings' `HomeRoundPrice` as the unit.
+    std::array<int, 3> GetMapObjectPrices(int progressionIdx) const;
     /// The star price of an object's pin at its own progression index (0: free). Beyond the table the price grows
     /// once per period of each step, the last step repeating. 0 without a table.
     int GetPinUnlockPrice(int progressionIdx) const;

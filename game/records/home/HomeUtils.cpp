@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/records/GameSaveData.h"
+#include "game/records/GameSettings.h"
 #include "game/records/home/HomeData.h"
 #include "game/records/home/HomeSettings.h"
 
@@ -41,6 +43,16 @@ int HomeUtils::CalculateProgressionStepIndex(const HomeData* data, const HomeSet
         }
     }
     return static_cast<int>(progression.size());
+}
+
+int HomeUtils::CalculateExperiencePoints(const std::string& mapId) {
+    return CalculateExperiencePoints(GameSaveData::Instance()->GetHomeData(mapId, false),
+                                     &GameSettings::Instance()->GetHomeSettings(mapId));
+}
+
+int HomeUtils::CalculateProgressionStepIndex(const std::string& mapId) {
+    return CalculateProgressionStepIndex(GameSaveData::Instance()->GetHomeData(mapId, false),
+                                         &GameSettings::Instance()->GetHomeSettings(mapId));
 }
 
 int HomeUtils::RoundTo(float value, int unit) {
