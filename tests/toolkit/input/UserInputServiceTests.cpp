@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/canvas/EventSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputDevices.h"
@@ -20,6 +21,7 @@
 #include "toolkit/input/InputMapBackButtonController.h"
 #include "toolkit/input/InputMapTouchesController.h"
 #include "toolkit/input/LegacyBackButtonController.h"
+#include "toolkit/input/UiEventsTouchesController.h"
 #include "toolkit/input/UserInputService.h"
 #include "toolkit/input/UserInputServiceExtensions.h"
 
@@ -91,6 +93,22 @@ TEST_F(UserInputServiceTest, TouchesSwitchedOnWithoutSwitchOffLeaveDisabledActio
     touches.SetIsEnabled(false);
     gone.reset();
     touches.SetIsEnabled(true); // an action destroyed meanwhile is skipped
+}
+
+TEST_F(UserInputServiceTest, InterfaceTouchesControllerSwitchesTheEventDispatcher) {
+    engine::Scenes::SetActive(engine::Scenes::Create("Main"));
+    auto& events = engine::SceneObject::Create("Events").AddComponent<engine::EventSystem>();
+    UiEventsTouchesController touches(events);
+    EXPECT_TRUE(touches.IsEnabled());
+    touches.SetIsEnabled(false);
+    EXPECT_FALSE(events.Enabled());
+    EXPECT_FALSE(touches.IsEnabled());
+    touches.SetIsEnabled(true);
+    EXPECT_TRUE(events.Enabled());
+
+    engine::SceneObject::DestroyImmediate(events.GetSceneObject());
+    EXPECT_FALSE(touches.IsEnabled());
+    touches.SetIsEnabled(true);
 }
 
 TEST_F(UserInputServiceTest, BackKeyPressesReachHandlersOnlyWhileTheControllerIsOn) {
