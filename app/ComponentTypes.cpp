@@ -26,6 +26,7 @@
 #include "toolkit/components/Area.h"
 #include "toolkit/components/ChildrenTransformFreezer.h"
 #include "toolkit/input/LegacyBackButtonController.h"
+#include "ui/UiTypes.h"
 
 namespace nookwise {
 namespace {
@@ -67,6 +68,7 @@ void RegisterToolkitTypes() {
 void RegisterComponentTypes() {
     RegisterEngineTypes();
     RegisterToolkitTypes();
+    quillora::ui::RegisterUiTypes();
     stowly::RegisterRecordTypes();
 }
 

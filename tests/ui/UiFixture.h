@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/CanvasTypes.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
@@ -25,6 +26,7 @@
 #include "toolkit/audio/IAudioService.h"
 #include "toolkit/haptics/IHapticService.h"
 #include "toolkit/input/UserInputService.h"
+#include "ui/UiTypes.h"
 
 namespace quillora::ui::testing {
 
@@ -68,10 +70,17 @@ protected:
     static constexpr double FrameSeconds = 1.0 / 60.0;
 
     void SetUp() override {
+        static const bool registered = [] {
+            engine::RegisterCanvasTypes();
+            RegisterUiTypes();
+            return true;
+        }();
+        (void)registered;
         engine::InputDevices::Reset();
         engine::InputSystem::Install();
         engine::Screen::SetSize(1080, 1920);
         engine::Time::SetTimeScale(1.0f);
+        engine::Time::SetRealClock(+[] { return RealSeconds(); });
         host = vantor::AppHost::CreateDefault()->Build();
         auto& container = host->ServiceContainer();
         vantor::ioc::CreateService(container, haptics).BindTo<IHapticService>().AsSingleton();
@@ -84,7 +93,7 @@ protected:
         scene->CreateObject("EventSystem").AddComponent<engine::EventSystem>();
         canvasObject = &scene->CreateObject("Canvas");
         canvasObject->AddComponent<engine::Canvas>();
-        engine::Log::MessageLogged().SubscribeFor(engine::ApplicationLifetime(), [this](const engine::LogEntry& entry) {
+        engine::Log::MessageLogged().SubscribeFor(_logLifetime, [this](const engine::LogEntry& entry) {
             if (entry.level >= engine::LogLevel::Warning) {
                 logged.push_back(entry.message);
             }
@@ -92,10 +101,16 @@ protected:
         Frame();
     }
 
+    /// Frames of 1/60 s; real time follows them, as in the driver.
     static void Frame(int count = 1) {
         for (int i = 0; i < count; ++i) {
+            RealSeconds() += FrameSeconds;
             engine::FrameLoop::RunFrame(FrameSeconds, false);
         }
+    }
+    static double& RealSeconds() {
+        static double seconds = 0.0;
+        return seconds;
     }
     static void Seconds(double seconds) { Frame(static_cast<int>(seconds / FrameSeconds + 0.5)); }
 
@@ -129,6 +144,9 @@ protected:
     engine::Scene* scene = nullptr;
     engine::SceneObject* canvasObject = nullptr;
     std::vector<std::string> logged;
+
+private:
+    engine::Lifetime _logLifetime;
 };
 
 } // namespace quillora::ui::testing
