@@ -9,12 +9,16 @@
 namespace engine {
 namespace {
 
+// What a move touches: the transform, and the list of the object's children just past it, which it marks too.
+constexpr std::size_t MoveSpan = sizeof(Transform) + 64;
+
 // Each property of a transform as a pair of plain functions, so that these tweens carry no closure. The target is a
 // plain pointer: a tween never runs past its owner, and the owner is the transform's object.
 template <class T, T (Transform::*Get)() const, void (Transform::*Set)(const T&)>
 constexpr TweenAccessor PropertyAccessor{
     [](void* target, float* out) { TweenValue<T>::Write((static_cast<Transform*>(target)->*Get)(), out); },
     [](void* target, const float* in) { (static_cast<Transform*>(target)->*Set)(TweenValue<T>::Read(in)); },
+    MoveSpan,
 };
 
 constexpr const TweenAccessor& PositionAccessor =

@@ -381,6 +381,25 @@ void Compact() {
     state.active.resize(kept);
 }
 
+// With many tweens, records and targets live outside the caches, and the step list's indirection hides their order
+// from the processor: records are fetched well ahead, then the targets that those name.
+constexpr std::size_t RecordPrefetchDistance = 16;
+constexpr std::size_t TargetPrefetchDistance = 8;
+constexpr std::size_t CacheLine = 64;
+
+void Prefetch(const void* start, std::size_t bytes) {
+    const char* first = static_cast<const char*>(start);
+    for (std::size_t offset = 0; offset < bytes; offset += CacheLine) {
+        __builtin_prefetch(first + offset, 1);
+    }
+}
+
+void PrefetchTarget(const TweenRecord& record) {
+    if (record.accessor != nullptr && record.target != nullptr) {
+        Prefetch(record.target, record.accessor->targetSpan);
+    }
+}
+
 class TweenSystem final : public FrameSystem {
 public:
     TweenSystem() { FrameLoop::Add(FrameStep::Update, UpdateOrder, *this); }
@@ -547,6 +566,12 @@ void TweenPool::Step() {
     // Tweens created by callbacks during this step wait for the next frame.
     const std::size_t count = state.active.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + RecordPrefetchDistance < count) {
+            Prefetch(&state.records[state.active[i + RecordPrefetchDistance]], sizeof(TweenRecord));
+        }
+        if (i + TargetPrefetchDistance < count) {
+            PrefetchTarget(state.records[state.active[i + TargetPrefetchDistance]]);
+        }
         StepRecord(state.records[state.active[i]], clock);
     }
     Compact();
