@@ -5,6 +5,7 @@
 #include "engine/canvas/Mask.h"
 #include "engine/canvas/RectMask2D.h"
 #include "engine/canvas/Text.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/canvas/CanvasRenderer.h"
 #include "tests/engine/canvas/CanvasDrawFixture.h"
@@ -78,6 +79,47 @@ TEST_F(CanvasDrawTest, ModelInsideCanvasDrawsBetweenTheImagesAroundIt) {
     EXPECT_TRUE(Near(At(*screen, 100, 120), 0, 255, 0)) << "the later image covers the model";
     EXPECT_TRUE(Near(At(*screen, 20, 20), 0, 0, 255)) << "the first image shows around it";
     EXPECT_FALSE(box.GetComponent<MeshRenderer>()->IsVisible()) << "no camera drew it in the world";
+}
+
+TEST_F(CanvasDrawTest, ParticlesInsideCanvasDrawAsQuadsFacingTheScreen) {
+    SceneObject& effect = canvasObject->CreateChild("Sparkles");
+    ParticleSystem& particles = effect.AddComponent<ParticleSystem>();
+    particles.SetStartSpeed(ParticleRange::Constant(0.0f));
+    particles.SetStartSize(ParticleRange::Constant(40.0f));
+    particles.SetStartColor(Red);
+    particles.Shape().radius = 0.0f;
+    particles.Emit(3);
+
+    const auto screen = Draw();
+    EXPECT_TRUE(Near(At(*screen, 80, 120), 255, 0, 0, 12)) << "a quad at the system's place";
+    EXPECT_TRUE(Near(At(*screen, 80, 170), 0, 0, 0)) << "of the particles' size";
+}
+
+TEST_F(CanvasDrawTest, CameraCanvasShowsOverItsCameraWhateverItsPlaneDistance) {
+    Camera& camera = *Camera::AllCameras().front();
+    camera.SetFarClipPlane(40.0f);
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(&camera);
+    canvas->SetPlaneDistance(100.0f);
+    AddBox("Box", {}, {2, 2, 2}, Blue);
+    AddImage(*canvasObject, "Veil", {0, 0}, {160, 240}, Color(0.0f, 1.0f, 0.0f, 0.5f));
+
+    const auto pixel = At(*Draw(), 80, 120);
+    EXPECT_NEAR(pixel[1], 128, 12) << "half the veil's green";
+    EXPECT_GT(pixel[2], 20) << "over the box it lets through";
+}
+
+TEST_F(CanvasDrawTest, WorldCanvasIsHiddenByWhatStandsBeforeIt) {
+    canvas->SetRenderMode(RenderMode::WorldSpace);
+    canvasObject->GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
+    canvasObject->GetComponent<RectTransform>()->SetSizeDelta({400, 400});
+    AddImage(*canvasObject, "Sign", {0, 0}, {400, 400}, Green);
+    AddBox("Post", {0, 0, -2}, {1, 1, 1}, Blue);
+
+    const auto screen = Draw();
+    EXPECT_FALSE(Near(At(*screen, 80, 120), 0, 255, 0, 40)) << "the box in front covers the canvas";
+    EXPECT_TRUE(Near(At(*screen, 120, 120), 0, 255, 0)) << "the canvas beside it";
+    EXPECT_TRUE(Near(At(*screen, 150, 120), 0, 0, 0)) << "nothing past the canvas's edge";
 }
 
 TEST_F(CanvasDrawTest, DistanceFieldTextDrawsGlyphsWithTheirOutlineColour) {
