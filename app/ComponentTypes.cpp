@@ -18,9 +18,20 @@
 #include "engine/render/SpriteRenderer.h"
 #include "toolkit/buildinfo/BuildInfoData.h"
 #include "toolkit/buildinfo/CurrencyDefinition.h"
+#include "toolkit/cameras/CameraFogModule.h"
+#include "toolkit/cameras/GameCamera.h"
+#include "toolkit/cameras/RectTransformMeshQuad.h"
+#include "toolkit/cameras/SafeAreaCanvas.h"
+#include "toolkit/cameras/UICamera.h"
 #include "toolkit/components/Aligner.h"
 #include "toolkit/components/Area.h"
 #include "toolkit/components/ChildrenTransformFreezer.h"
+#include "toolkit/splash/DefaultAppSplash.h"
+#include "toolkit/splash/QuillAppSplash.h"
+#include "toolkit/splash/TemporaryAppSplash.h"
+#include "toolkit/vfx/Rotator3D.h"
+#include "toolkit/vfx/Sparkable.h"
+#include "toolkit/vfx/UiFloater.h"
 
 namespace nookwise {
 namespace {
@@ -44,6 +55,23 @@ void RegisterEngineTypes() {
     RegisterCanvasTypes();
 }
 
+// The toolkit's cameras, canvases, splash views and motion components.
+void RegisterSceneKitTypes() {
+    using namespace engine;
+    Types::Register<quillora::GameCamera>("GameCamera");
+    Types::Register<quillora::UICamera>("UICamera");
+    Types::Register<quillora::UiCamera>("UiCamera");
+    Types::Register<quillora::CameraFogModule>("CameraFogModule");
+    Types::Register<quillora::SafeAreaCanvas>("SafeAreaCanvas");
+    Types::Register<quillora::RectTransformMeshQuad>("RectTransformMeshQuad");
+    Types::Register<quillora::QuillAppSplash>("QuillAppSplash");
+    Types::Register<quillora::DefaultAppSplash>("DefaultAppSplash");
+    Types::Register<quillora::TemporaryAppSplash>("TemporaryAppSplash");
+    Types::Register<quillora::Rotator3D>("Rotator3D");
+    Types::Register<quillora::Sparkable>("Sparkable");
+    Types::Register<quillora::UiFloater>("UiFloater");
+}
+
 void RegisterToolkitTypes() {
     using namespace engine;
     Types::Register<zorn::Aligner>("Aligner");
@@ -51,6 +79,7 @@ void RegisterToolkitTypes() {
     Types::Register<zorn::ChildrenTransformFreezer>("ChildrenTransformFreezer");
     Types::Register<quillora::CurrencyDefinition>("CurrencyDefinition");
     Types::Register<quillora::BuildInfoData>("BuildInfoData");
+    RegisterSceneKitTypes();
 }
 
 } // namespace
