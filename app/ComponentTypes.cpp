@@ -1,6 +1,7 @@
 #include "app/ComponentTypes.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/core/types/Types.h"
 #include "engine/particles/ParticleSystem.h"
@@ -16,6 +17,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "toolkit/audio/AudioLibrary.h"
+#include "toolkit/audio/SoundManager.h"
 #include "toolkit/buildinfo/BuildInfoData.h"
 #include "toolkit/buildinfo/CurrencyDefinition.h"
 #include "toolkit/cameras/CameraFogModule.h"
@@ -26,6 +29,7 @@
 #include "toolkit/components/Aligner.h"
 #include "toolkit/components/Area.h"
 #include "toolkit/components/ChildrenTransformFreezer.h"
+#include "toolkit/input/LegacyBackButtonController.h"
 #include "toolkit/splash/DefaultAppSplash.h"
 #include "toolkit/splash/QuillAppSplash.h"
 #include "toolkit/splash/TemporaryAppSplash.h"
@@ -45,6 +49,7 @@ void RegisterEngineTypes() {
     Types::Register<MeshCollider>("MeshCollider");
     Types::Register<Animator>("Animator");
     Types::Register<ParticleSystem>("ParticleSystem");
+    Types::Register<AudioSource>("AudioSource");
     Types::Register<Camera>("Camera");
     Types::Register<Light>("Light");
     Types::Register<MeshFilter>("MeshFilter");
@@ -80,6 +85,9 @@ void RegisterToolkitTypes() {
     Types::Register<quillora::CurrencyDefinition>("CurrencyDefinition");
     Types::Register<quillora::BuildInfoData>("BuildInfoData");
     RegisterSceneKitTypes();
+    Types::Register<quillora::AudioLibrary>("AudioLibrary");
+    Types::Register<quillora::SoundManager>("SoundManager");
+    Types::Register<quillora::LegacyBackButtonController>("LegacyBackButtonController");
 }
 
 } // namespace
