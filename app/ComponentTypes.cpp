@@ -17,6 +17,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "toolkit/alerts/AlertsController.h"
+#include "toolkit/alerts/CommonAlert.h"
 #include "toolkit/audio/AudioLibrary.h"
 #include "toolkit/audio/SoundManager.h"
 #include "toolkit/buildinfo/BuildInfoData.h"
@@ -30,12 +32,14 @@
 #include "toolkit/components/Area.h"
 #include "toolkit/components/ChildrenTransformFreezer.h"
 #include "toolkit/input/LegacyBackButtonController.h"
+#include "toolkit/plugin/QuilloraAssets.h"
 #include "toolkit/splash/DefaultAppSplash.h"
 #include "toolkit/splash/QuillAppSplash.h"
 #include "toolkit/splash/TemporaryAppSplash.h"
 #include "toolkit/vfx/Rotator3D.h"
 #include "toolkit/vfx/Sparkable.h"
 #include "toolkit/vfx/UiFloater.h"
+#include "toolkit/vfx/Vfx.h"
 
 namespace nookwise {
 namespace {
@@ -60,7 +64,7 @@ void RegisterEngineTypes() {
     RegisterCanvasTypes();
 }
 
-// The toolkit's cameras, canvases, splash views and motion components.
+// The toolkit's cameras, canvases, splash views, alerts, effects and motion components, and its shared asset.
 void RegisterSceneKitTypes() {
     using namespace engine;
     Types::Register<quillora::GameCamera>("GameCamera");
@@ -75,6 +79,10 @@ void RegisterSceneKitTypes() {
     Types::Register<quillora::Rotator3D>("Rotator3D");
     Types::Register<quillora::Sparkable>("Sparkable");
     Types::Register<quillora::UiFloater>("UiFloater");
+    Types::Register<quillora::Vfx>("Vfx");
+    Types::Register<quillora::AlertsController>("AlertsController");
+    Types::Register<quillora::CommonAlert>("CommonAlert");
+    Types::Register<quillora::QuilloraAssets>("QuilloraAssets");
 }
 
 void RegisterToolkitTypes() {
