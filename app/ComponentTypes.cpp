@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/records/RecordTypes.h"
 #include "toolkit/alerts/AlertsController.h"
 #include "toolkit/alerts/CommonAlert.h"
 #include "toolkit/audio/AudioLibrary.h"
@@ -103,6 +104,7 @@ void RegisterToolkitTypes() {
 void RegisterComponentTypes() {
     RegisterEngineTypes();
     RegisterToolkitTypes();
+    stowly::RegisterRecordTypes();
 }
 
 } // namespace nookwise
