@@ -2,10 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/types/TypeBuilder.h"
+
 namespace stowly {
 
-std::string CellsArea::Debug_Str() const {
-    return fmt::format("{0}x{1} - {2}x{3}", bl.wi, bl.hi, tr.wi, tr.hi);
+void CellsArea::Describe(engine::TypeBuilder<CellsArea>& type) {
+    type.Field("bl", &CellsArea::bl);
+    type.Field("tr", &CellsArea::tr);
+}
+
+std::string CellsArea::DebugStr() const {
+    return fmt::format("{}x{} - {}x{}", bl.wi, bl.hi, tr.wi, tr.hi);
 }
 
 } // namespace stowly

@@ -432,7 +432,7 @@ bool SnappingGrid::CanBeSnaped(const CellsArea& area, const PossibleRotation& ro
     snapPos = GetObjectPositionOnTopOfGrid(snapPosOnGrid, rot.selfSize / 2);
     if (!WillVisibleToUser(snapPos, rot, settings)) {
         if (EnableDebugLog) {
-            engine::Log::Debug("will be invisible {}", area.Debug_Str());
+            engine::Log::Debug("will be invisible {}", area.DebugStr());
         }
         return false;
     }
