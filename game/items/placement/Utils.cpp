@@ -6,6 +6,8 @@
 #include "engine/core/math/MathUtils.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/geometry/Mesh.h"
 
 namespace stowly {
 namespace {
@@ -130,6 +132,9 @@ int Utils::GetChildIndex(const engine::SceneObject& object) {
 }
 
 std::optional<engine::Bounds> Utils::GetLocalShapeBounds(const engine::SceneObject& object) {
+    if (const auto* filter = object.GetComponent<engine::MeshFilter>(); filter != nullptr && filter->SharedMesh()) {
+        return filter->SharedMesh()->GetBounds();
+    }
     if (const auto* box = object.GetComponent<engine::BoxCollider>()) {
         return engine::Bounds(box->Center(), box->Size());
     }

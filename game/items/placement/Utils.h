@@ -99,8 +99,8 @@ public:
     /// The object's index among its parent's children; -1 for a root.
     static int GetChildIndex(const engine::SceneObject& object);
 
-    /// The box in the object's local space that its shape marks: the box of its box collider, when it has one.
-    /// Shelves, holes and areas read their extent from it; a box collider that is switched off still counts.
+    /// The box in the object's local space that its shape marks: its mesh's bounds, else its box collider's box
+    /// (one that is switched off still counts). Shelves, holes and areas read their extent from it.
     static std::optional<engine::Bounds> GetLocalShapeBounds(const engine::SceneObject& object);
 
 private:

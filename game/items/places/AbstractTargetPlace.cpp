@@ -1,5 +1,6 @@
 #include "game/items/places/AbstractTargetPlace.h"
 
+#include "engine/render/Camera.h"
 #include "game/level/Room.h"
 
 namespace stowly {
@@ -25,6 +26,10 @@ void AbstractTargetPlace::SaveCurrentRoom() {
 }
 
 void AbstractTargetPlace::SaveCamera() {
+    if (const engine::Camera* camera = engine::Camera::Main()) {
+        _toCameraDirection = -camera->GetTransform().Forward();
+        return;
+    }
     if (!Source()) {
         return;
     }

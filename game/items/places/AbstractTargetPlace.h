@@ -20,13 +20,13 @@ class Stuff;
 /// item's list of allowed places.
 class AbstractTargetPlace : public engine::Component {
 public:
-    /// Gives the forward direction of the camera that looks at the places (the room camera, or the home map's);
-    /// none while no camera exists. Places read it when they wake.
+    /// Gives the forward direction of the camera that looks at places where no main camera exists (the home map's
+    /// camera); none when the place has none. Places read it when they wake.
     using CameraForwardSource = std::function<std::optional<engine::Vector3>(const engine::SceneObject& place)>;
 
     static void Describe(engine::TypeBuilder<AbstractTargetPlace>& type);
 
-    /// Installs the camera that places take their camera direction from; null removes it.
+    /// Installs the fallback camera of places without a main camera; null removes it.
     static void SetCameraForwardSource(CameraForwardSource source);
 
     /// The room that contains the place; null outside every room.
@@ -46,7 +46,7 @@ public:
 
     /// Records the room among the place's ancestors. Every kind of place calls it when it wakes.
     void SaveCurrentRoom();
-    /// Records the direction towards the camera, when there is a camera.
+    /// Records the direction towards the main camera, else towards the fallback camera, when there is one.
     void SaveCamera();
     /// Sets the direction towards the camera directly (a place built before its camera, a test).
     void SetDirectionToCamera(const engine::Vector3& toCamera) { _toCameraDirection = toCamera; }

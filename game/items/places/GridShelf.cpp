@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Layers.h"
 #include "game/items/Stuff.h"
 #include "game/items/doors/Door.h"
@@ -53,6 +54,10 @@ void GridShelf::HandleCreated() {
     SaveCurrentRoom();
     SaveCamera();
     SetShelfLayer();
+    // The shelf's mesh only marks the surface's volume; it is never drawn in play.
+    if (auto* renderer = GetComponent<engine::Renderer>()) {
+        renderer->SetEnabled(false);
+    }
     BuildGrid();
 }
 
