@@ -17,6 +17,17 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/items/Stuff.h"
+#include "game/items/doors/Door.h"
+#include "game/items/grid/SnapSettings.h"
+#include "game/items/placement/GameLayers.h"
+#include "game/items/places/AbstractShelf.h"
+#include "game/items/places/AbstractTargetPlace.h"
+#include "game/items/places/GridShelf.h"
+#include "game/items/places/ShelfArea.h"
+#include "game/items/places/ShelfHole.h"
+#include "game/items/places/StuffTargetPlaces.h"
+#include "game/level/Room.h"
 #include "game/records/RecordTypes.h"
 #include "toolkit/alerts/AlertsController.h"
 #include "toolkit/alerts/CommonAlert.h"
@@ -99,12 +110,31 @@ void RegisterToolkitTypes() {
     Types::Register<quillora::LegacyBackButtonController>("LegacyBackButtonController");
 }
 
+void RegisterPlacementTypes() {
+    using namespace stowly;
+    using engine::Types;
+    Types::Register<SnapSettings>("SnapSettings");
+    Types::Register<SnapSettings::BestSnapWeights>("SnapSettings.BestSnapWeights");
+    Types::Register<AbstractTargetPlace>("AbstractTargetPlace");
+    Types::Register<AbstractShelf>("AbstractShelf");
+    Types::Register<GridShelf>("GridShelf");
+    Types::Register<ShelfArea>("ShelfArea");
+    Types::Register<ShelfHole>("ShelfHole");
+    Types::Register<StuffTargetPlaces>("StuffTargetPlaces");
+    Types::Register<Stuff>("Stuff");
+    Types::Register<Door>("Door");
+    Types::Register<Room>("Room");
+}
+
 } // namespace
 
 void RegisterComponentTypes() {
+    // Masks are built from layer names, so the names come before any type that reads them.
+    stowly::GameLayers::Define();
     RegisterEngineTypes();
     RegisterToolkitTypes();
     stowly::RegisterRecordTypes();
+    RegisterPlacementTypes();
 }
 
 } // namespace nookwise
