@@ -1,6 +1,8 @@
 #include "app/ComponentTypes.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/types/Types.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
@@ -17,6 +19,8 @@ void RegisterEngineTypes() {
     Types::Register<SphereCollider>("SphereCollider");
     Types::Register<CapsuleCollider>("CapsuleCollider");
     Types::Register<MeshCollider>("MeshCollider");
+    Types::Register<Animator>("Animator");
+    Types::Register<ParticleSystem>("ParticleSystem");
 }
 
 } // namespace
