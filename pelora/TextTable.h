@@ -33,9 +33,12 @@ public:
     static std::optional<std::size_t> ColumnOf(std::string_view code);
 
     std::size_t Size() const { return _rows.size(); }
+    using Rows = std::map<std::string, Row, std::less<>>;
+    /// Every row by key.
+    const Rows& AllRows() const { return _rows; }
 
 private:
-    std::map<std::string, Row, std::less<>> _rows;
+    Rows _rows;
 };
 
 } // namespace pelora
