@@ -15,6 +15,8 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Locale.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneRuntime.h"
 
@@ -44,6 +46,7 @@ Runtime::Runtime(RuntimeMode mode, std::unique_ptr<engine::DataFolder> dataFolde
 Runtime::StartResult Runtime::Start(const Options& options, RuntimeMode mode) {
     using namespace engine;
     Log::SetMainThread();
+    RenderDevice::ConfigureAllocator();
     if (mode.simulatedClock) {
         Time::SetRealClock(&SimulatedClock);
     }
@@ -90,6 +93,8 @@ Runtime::StartResult Runtime::Start(const Options& options, RuntimeMode mode) {
     windowOptions.vsync = !mode.headless;
     try {
         runtime->_window = Window::Create(windowOptions);
+        RenderDevice::Initialize(*runtime->_window);
+        RenderPipeline::Install();
     } catch (const std::exception& error) {
         return {nullptr, std::string("The game's window can't be opened: ") + error.what()};
     }
@@ -98,6 +103,7 @@ Runtime::StartResult Runtime::Start(const Options& options, RuntimeMode mode) {
 
 Runtime::~Runtime() {
     engine::Log::Info("Nookwise stopping");
+    engine::RenderDevice::Shutdown();
     _window.reset();
     engine::KeyValueStore::Install(nullptr);
     engine::Log::CloseFile();

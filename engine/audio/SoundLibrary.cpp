@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/JsonFields.h"
 #include "engine/audio/MusicScore.h"
@@ -32,6 +33,11 @@ bool IsPlainName(std::string_view name) {
 } // namespace
 
 SoundLibrary::SoundLibrary(std::string folder) : _folder(std::move(folder)) {}
+
+SoundLibrary& SoundLibrary::Shared() {
+    static SoundLibrary library((Assets::Root() / "sounds").string());
+    return library;
+}
 
 std::shared_ptr<AudioClip> SoundLibrary::Render(const nlohmann::json& description, const std::string& name,
                                                 const std::string& file) {

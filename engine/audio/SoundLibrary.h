@@ -18,6 +18,9 @@ class SoundLibrary {
 public:
     explicit SoundLibrary(std::string folder);
 
+    /// The game's one library, over the "sounds" folder of the asset root as it is at the first call.
+    static SoundLibrary& Shared();
+
     /// The clip called `name` (which may name a sub-folder, "ui/tap"), or null when the folder has none of that name
     /// or the name would reach outside the folder. Throws `Error` naming the file and the place of a content fault.
     std::shared_ptr<AudioClip> Load(std::string_view name);

@@ -11,6 +11,9 @@
 #include "engine/input/InputDevices.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ProcessStatistics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
@@ -168,11 +171,27 @@ json Driver::Describe(engine::Component& component, const engine::TypeDescriptio
 }
 
 json Driver::ScreenPosition(const engine::Component& component) {
-    return nullptr;
+    const engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr) {
+        return nullptr;
+    }
+    const engine::SceneObject& object = component.GetSceneObject();
+    const auto* renderer = object.GetComponent<engine::Renderer>();
+    const engine::Vector3 centre =
+        renderer != nullptr ? renderer->GetBounds().Center() : object.GetTransform().Position();
+    const engine::Vector3 screen = camera->WorldToScreenPoint(centre);
+    if (screen.z < 0.0f) {
+        return nullptr; // behind the camera
+    }
+    return json::array({screen.x, screen.y});
 }
 
 json Driver::Shot(const ShotCommand& command) {
-    return Failure("this build draws no frames yet: " + command.file);
+    std::string error;
+    if (!engine::RenderPipeline::CaptureFrame(command.file, &error)) {
+        return Failure(error.empty() ? "the frame could not be captured to " + command.file : error);
+    }
+    return Ok();
 }
 
 json Driver::Play(const PlayCommand& command) {
@@ -209,8 +228,9 @@ json Driver::Stats() {
     answer["tweens"] = engine::Tweens::ActiveCount();
     answer["routines"] = engine::Routines::LiveCount();
     answer["rss_kb"] = engine::ProcessStatistics::ResidentMemoryKb();
-    answer["draw_calls"] = 0;
-    answer["triangles"] = 0;
+    const engine::FrameStatistics drawn = engine::RenderPipeline::LastFrameStatistics();
+    answer["draw_calls"] = drawn.drawCalls;
+    answer["triangles"] = drawn.triangles;
     const std::uint64_t allocations = AllocationStats::Count();
     answer["allocations"] = allocations - _allocationsAtLastStats;
     answer["logic_ms_p99"] = Percentile(_logicMilliseconds, 0.99);

@@ -1,0 +1,3 @@
+// Opaque, unlit.
+#include "common.glsl"
+#include "unlit-body.glsl"

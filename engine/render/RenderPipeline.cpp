@@ -1,0 +1,368 @@
+#include "engine/render/RenderPipeline.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GpuMeshCache.h"
+#include "engine/render/GraphicsState.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderMath.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/ShadowMap.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/geometry/Mesh.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+namespace {
+
+constexpr int DrawOrder = 100;
+
+struct DrawItem {
+    const Renderer* renderer;
+    const Mesh* mesh;
+    const Material* material;
+    std::uint32_t subMesh;
+    int queue;
+    float distance;      // along the camera's forward axis
+    std::uint32_t order; // position in the renderer list: the last tie-breaker
+};
+
+struct PipelineState {
+    std::vector<Renderer*> renderers;
+    std::vector<DrawItem> items;
+    std::vector<Camera*> cameras;
+    std::shared_ptr<ShadowMap> shadowMap = std::make_shared<ShadowMap>();
+    std::shared_ptr<RenderTexture> screenTarget;
+    std::uint64_t frames = 0;
+    bool inFrame = false;
+};
+
+// Never destroyed: GPU objects must not be deleted after the context is gone at exit.
+PipelineState& State() {
+    static PipelineState& state = *new PipelineState;
+    return state;
+}
+
+class DrawSystem final : public FrameSystem {
+public:
+    void Run(FrameStep) override {
+        if (FrameLoop::IsDrawing() && RenderDevice::IsInitialized()) {
+            RenderPipeline::RenderFrame();
+        }
+    }
+};
+
+void ReleaseDeviceObjects() {
+    State().shadowMap->Release();
+    State().screenTarget.reset();
+}
+
+bool DrawOrderLess(const DrawItem& a, const DrawItem& b) {
+    if (a.queue != b.queue) {
+        return a.queue < b.queue;
+    }
+    if (a.queue >= Material::TransparentQueue) {
+        if (a.renderer->SortingOrder() != b.renderer->SortingOrder()) {
+            return a.renderer->SortingOrder() < b.renderer->SortingOrder();
+        }
+        if (a.distance != b.distance) {
+            return a.distance > b.distance;
+        }
+        return a.order < b.order;
+    }
+    const std::uint64_t shaderA = a.material->GetShader().SortKey();
+    const std::uint64_t shaderB = b.material->GetShader().SortKey();
+    if (shaderA != shaderB) {
+        return shaderA < shaderB;
+    }
+    if (a.material->SortKey() != b.material->SortKey()) {
+        return a.material->SortKey() < b.material->SortKey();
+    }
+    if (a.mesh->Version() != b.mesh->Version()) {
+        return a.mesh->Version() < b.mesh->Version();
+    }
+    return a.order < b.order;
+}
+
+void SetCameraGlobals(const Camera& camera, const glm::mat4& viewProjection) {
+    static const int matrixVP = Shader::PropertyToID("_MatrixVP");
+    static const int position = Shader::PropertyToID("_CameraPosition");
+    static const int forward = Shader::PropertyToID("_CameraForward");
+    static const int time = Shader::PropertyToID("_Time");
+    static const int lightDirection = Shader::PropertyToID("_LightDirection");
+    static const int lightColor = Shader::PropertyToID("_LightColor");
+    Shader::SetGlobalMatrix(matrixVP, render::FromGlm(viewProjection));
+    const Vector3 p = camera.GetTransform().Position();
+    const Vector3 f = camera.GetTransform().Forward();
+    Shader::SetGlobalVector(position, {p.x, p.y, p.z, camera.Orthographic() ? 1.0f : 0.0f});
+    Shader::SetGlobalVector(forward, {f.x, f.y, f.z, 0.0f});
+    const auto t = static_cast<float>(Time::TimeSinceStart());
+    Shader::SetGlobalVector(time, {t, t / 20.0f, t * 2.0f, t * 3.0f});
+    const Light* light = Light::Main();
+    if (light != nullptr) {
+        const Vector3 towards = -light->GetTransform().Forward();
+        const Vector4 color = Shader::LinearColor(light->GetColor()) * light->Intensity();
+        Shader::SetGlobalVector(lightDirection, {towards.x, towards.y, towards.z, 0.0f});
+        Shader::SetGlobalVector(lightColor, {color.x, color.y, color.z, 1.0f});
+    } else {
+        Shader::SetGlobalVector(lightDirection, {0.0f, 1.0f, 0.0f, 0.0f});
+        Shader::SetGlobalVector(lightColor, {0.0f, 0.0f, 0.0f, 0.0f});
+    }
+    RenderSettings::Apply();
+}
+
+// Binds what `camera` draws into; false when its viewport is empty.
+bool BindTarget(Camera& camera) {
+    PipelineState& state = State();
+    if (camera.TargetTexture() != nullptr) {
+        camera.TargetTexture()->BindForDrawing();
+    } else if (state.screenTarget != nullptr) {
+        state.screenTarget->BindForDrawing();
+    } else {
+        GraphicsState::BindFramebuffer(0);
+    }
+    const engine::Rect pixels = camera.PixelRect();
+    const int x = static_cast<int>(pixels.x);
+    const int y = static_cast<int>(pixels.y);
+    const int width = static_cast<int>(pixels.width);
+    const int height = static_cast<int>(pixels.height);
+    if (width <= 0 || height <= 0) {
+        return false;
+    }
+    GraphicsState::Viewport(x, y, width, height);
+    GLbitfield bits = 0;
+    if (camera.ClearFlags() == CameraClearFlags::Skybox || camera.ClearFlags() == CameraClearFlags::SolidColor) {
+        // The background is written as the screen stores colours: encoded, as authored.
+        const Color background = camera.BackgroundColor();
+        glClearColor(background.r, background.g, background.b, background.a);
+        bits = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+    } else if (camera.ClearFlags() == CameraClearFlags::Depth) {
+        bits = GL_DEPTH_BUFFER_BIT;
+    }
+    if (bits != 0) {
+        GraphicsState::PrepareClear();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, width, height);
+        {
+            [[maybe_unused]] const DriverAllocationsUnchecked unchecked;
+            glClear(bits);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+    return true;
+}
+
+void CollectItems(const Camera& camera, const glm::mat4& viewProjection) {
+    PipelineState& state = State();
+    state.items.clear();
+    const render::Frustum frustum(viewProjection);
+    const Vector3 eye = camera.GetTransform().Position();
+    const Vector3 forward = camera.GetTransform().Forward();
+    const std::uint32_t mask = camera.CullingMask();
+    const auto renderers = Renderer::All();
+    for (std::uint32_t index = 0; index < renderers.size(); ++index) {
+        const Renderer* renderer = renderers[index];
+        if ((mask & Layers::Bit(renderer->GetSceneObject().Layer())) == 0) {
+            continue;
+        }
+        const Mesh* mesh = renderer->DrawnMesh();
+        if (mesh == nullptr || mesh->SubMeshes().empty()) {
+            continue;
+        }
+        const Bounds bounds = renderer->GetBounds();
+        if (!frustum.Overlaps(bounds)) {
+            continue;
+        }
+        renderer->MarkVisible(state.frames);
+        const Vector3 center = (bounds.Min() + bounds.Max()) * 0.5f;
+        const float distance = Vector3::Dot(center - eye, forward);
+        const auto& subMeshes = mesh->SubMeshes();
+        for (std::uint32_t i = 0; i < subMeshes.size(); ++i) {
+            const Material* material = renderer->MaterialFor(i, *mesh);
+            if (material == nullptr || subMeshes[i].indexCount == 0) {
+                continue;
+            }
+            state.items.push_back({renderer, mesh, material, i, material->RenderQueue(), distance, index});
+        }
+    }
+    std::sort(state.items.begin(), state.items.end(), &DrawOrderLess);
+}
+
+void DrawItems() {
+    const Material* lastMaterial = nullptr;
+    const Renderer* lastBlockOwner = nullptr;
+    const Mesh* lastMesh = nullptr;
+    const Renderer* lastRenderer = nullptr;
+    Shader* shader = nullptr;
+    for (const DrawItem& item : State().items) {
+        const bool hasBlock = item.renderer->HasPropertyBlock();
+        if (item.material != lastMaterial || hasBlock || lastBlockOwner != nullptr) {
+            shader = &item.material->GetShader();
+            const ShaderValues* block = hasBlock ? &item.renderer->GetPropertyBlock().Values() : nullptr;
+            shader->Bind(item.material->Values(), block);
+            GraphicsState::Apply(shader->State());
+            lastMaterial = item.material;
+            lastBlockOwner = hasBlock ? item.renderer : nullptr;
+            lastRenderer = nullptr;
+        }
+        if (item.mesh != lastMesh) {
+            const GpuMesh* gpu = GpuMeshCache::Get(*item.mesh);
+            if (gpu == nullptr) {
+                continue;
+            }
+            GraphicsState::BindVertexArray(gpu->vertexArray);
+            lastMesh = item.mesh;
+        }
+        if (item.renderer != lastRenderer) {
+            const glm::mat4 world = render::ToGlm(item.renderer->GetTransform().LocalToWorldMatrix());
+            float objectToWorld[16];
+            float normalMatrix[16];
+            render::CopyTo(world, objectToWorld);
+            render::CopyTo(glm::transpose(glm::inverse(world)), normalMatrix);
+            shader->SetObjectMatrices(objectToWorld, normalMatrix);
+            lastRenderer = item.renderer;
+        }
+        const SubMesh& range = item.mesh->SubMeshes()[item.subMesh];
+        GraphicsState::DrawTriangles(range.indexStart, range.indexCount);
+    }
+}
+
+void UpdateShadows() {
+    PipelineState& state = State();
+    const auto all = Renderer::All();
+    state.renderers.assign(all.begin(), all.end());
+    const Camera* reference = Camera::Main();
+    if (reference == nullptr && !Camera::AllCameras().empty()) {
+        reference = Camera::AllCameras().front();
+    }
+    state.shadowMap->Update(Light::Main(), reference, state.renderers);
+    static const int shadowMap = Shader::PropertyToID("_ShadowMap");
+    Shader::SetGlobalTexture(shadowMap, state.shadowMap);
+}
+
+void DrawCamera(Camera& camera) {
+    camera.PreRender.Raise(camera);
+    if (BindTarget(camera)) {
+        const glm::mat4 viewProjection =
+            render::ToGlm(camera.ProjectionMatrix()) * render::ToGlm(camera.WorldToCameraMatrix());
+        SetCameraGlobals(camera, viewProjection);
+        CollectItems(camera, viewProjection);
+        DrawItems();
+    }
+    camera.PostRender.Raise(camera);
+    if (camera.TargetTexture() != nullptr) {
+        camera.TargetTexture()->Resolve();
+    }
+}
+
+void PrepareScreenTarget() {
+    PipelineState& state = State();
+    const int samples = QualitySettings::AntiAliasing();
+    if (samples <= 1) {
+        state.screenTarget.reset();
+        return;
+    }
+    const int width = Screen::Width();
+    const int height = Screen::Height();
+    if (state.screenTarget == nullptr || state.screenTarget->Width() != width ||
+        state.screenTarget->Height() != height || state.screenTarget->Samples() != samples) {
+        state.screenTarget = std::make_shared<RenderTexture>(width, height, 24, samples);
+    }
+}
+
+} // namespace
+
+void RenderPipeline::Install() {
+    static bool installed = false;
+    if (installed) {
+        return;
+    }
+    installed = true;
+    static DrawSystem system;
+    FrameLoop::Add(FrameStep::Draw, DrawOrder, system);
+    RenderDevice::AddShutdownHandler(&ReleaseDeviceObjects);
+}
+
+void RenderPipeline::RenderFrame() {
+    if (!RenderDevice::IsInitialized()) {
+        return;
+    }
+    Install();
+    PipelineState& state = State();
+    ++state.frames;
+    GraphicsState::BeginFrame();
+    PrepareScreenTarget();
+    UpdateShadows();
+    // Handlers of the render events may enable or disable cameras: walk a copy.
+    const auto cameras = Camera::AllCameras();
+    state.cameras.assign(cameras.begin(), cameras.end());
+    for (Camera* camera : state.cameras) {
+        DrawCamera(*camera);
+    }
+    if (state.screenTarget != nullptr) {
+        state.screenTarget->BlitToScreen(Screen::Width(), Screen::Height());
+    }
+    GraphicsState::EndFrame();
+    GpuMeshCache::EndFrame();
+}
+
+void RenderPipeline::RenderCamera(Camera& camera) {
+    if (!RenderDevice::IsInitialized()) {
+        return;
+    }
+    Install();
+    UpdateShadows();
+    DrawCamera(camera);
+}
+
+std::shared_ptr<Texture2D> RenderPipeline::ReadScreen() {
+    if (!RenderDevice::IsInitialized()) {
+        return nullptr;
+    }
+    auto image = std::make_shared<Texture2D>(Screen::Width(), Screen::Height(), TextureFormat::RGB24, true);
+    RenderTexture* active = RenderTexture::Active();
+    RenderTexture::SetActive(nullptr);
+    image->ReadPixels(0, 0, image->Width(), image->Height());
+    RenderTexture::SetActive(active);
+    return image;
+}
+
+bool RenderPipeline::CaptureFrame(const std::filesystem::path& path, std::string* error) {
+    if (!RenderDevice::IsInitialized()) {
+        if (error != nullptr) {
+            *error = "there is no render device";
+        }
+        return false;
+    }
+    RenderFrame();
+    return ReadScreen()->SavePNG(path, error);
+}
+
+FrameStatistics RenderPipeline::LastFrameStatistics() {
+    return GraphicsState::LastFrame();
+}
+
+std::uint64_t RenderPipeline::DrawnFrameCount() {
+    return State().frames;
+}
+
+std::uint64_t RenderPipeline::ShadowMapRenderCount() {
+    return State().shadowMap->RenderCount();
+}
+
+} // namespace engine

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/QualitySettings.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace engine {
+namespace {
+
+constexpr Color Cream{1.0f, 0.96f, 0.88f, 1.0f};
+constexpr Color Slate{0.36f, 0.39f, 0.46f, 1.0f};
+
+// A floor slab seen from straight above, a box floating over it, and the key light slanting down towards +x, so
+// that the box's shadow falls on the floor to its right.
+class ShadowTest : public testing::RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        Camera& camera = AddCamera("Camera", {0, 10, 0}, {0, 0, 0});
+        camera.GetTransform().SetRotation(Quaternion::Euler(90.0f, 0.0f, 0.0f));
+        camera.SetOrthographicSize(2.0f);
+        camera.GetSceneObject().SetTag(Camera::MainCameraTag);
+        AddBox("Floor", {0, -0.05f, 0}, {6, 0.1f, 6}, Cream);
+        box = &AddBox("Box", {-0.6f, 1.0f, 0}, {0.5f, 0.5f, 0.5f}, Slate);
+        light = &AddLight({1.0f, -1.2f, 0.0f});
+        light->SetShadowStrength(1.0f);
+    }
+
+    /// The screen pixel over the floor point (x, 0, z).
+    std::array<std::uint8_t, 4> FloorPixel(const Texture2D& image, float x, float z) {
+        const Vector3 screen = Camera::Main()->WorldToScreenPoint({x, 0.0f, z});
+        return At(image, static_cast<int>(screen.x), static_cast<int>(screen.y));
+    }
+
+    SceneObject* box = nullptr;
+    Light* light = nullptr;
+};
+
+TEST_F(ShadowTest, BoxDarkensTheFloorUnderItsShadowAndNotBeside) {
+    QualitySettings::SetAntiAliasing(4);
+    const auto image = Draw();
+    const auto shadowed = FloorPixel(*image, 0.25f, 0.0f);
+    const auto beside = FloorPixel(*image, 0.25f, 1.2f);
+    const auto behind = FloorPixel(*image, -1.2f, 0.0f);
+    EXPECT_LT(shadowed[0] + 40, beside[0]) << int(shadowed[0]) << " vs " << int(beside[0]);
+    EXPECT_NEAR(beside[0], behind[0], 3);
+}
+
+TEST_F(ShadowTest, RendererWithoutMaterialsCastsWithTheMaterialOfItsSlot) {
+    box->GetComponent<MeshRenderer>()->SetSharedMaterials({});
+    const auto image = Draw();
+    EXPECT_LT(FloorPixel(*image, 0.25f, 0.0f)[0] + 40, FloorPixel(*image, 0.25f, 1.2f)[0]);
+}
+
+TEST_F(ShadowTest, MaterialFirstLoadedWhileCastersDrawLeavesTheOtherCastersInTheMap) {
+    // The floor draws first; its second slot's material (and shader) is first needed half way through the pass.
+    Renderer& floor = *GetScene().Find("Floor")->GetComponent<MeshRenderer>();
+    Mesh& mesh = *GetScene().Find("Floor")->GetComponent<MeshFilter>()->SharedMesh();
+    mesh.AddSubMesh(std::vector<std::uint32_t>(mesh.Indices().begin(), mesh.Indices().begin() + 3), "glass");
+    floor.SetSharedMaterials({});
+    const auto image = Draw();
+    EXPECT_LT(FloorPixel(*image, 0.25f, 0.0f)[0] + 40, FloorPixel(*image, 0.25f, 1.2f)[0]);
+}
+
+TEST_F(ShadowTest, ShadowsOffInTheQualitySettingsLeaveTheFloorLit) {
+    QualitySettings::SetShadows(false);
+    const auto image = Draw();
+    EXPECT_NEAR(FloorPixel(*image, 0.25f, 0.0f)[0], FloorPixel(*image, 0.25f, 1.2f)[0], 3);
+}
+
+TEST_F(ShadowTest, ShadowMapIsRedrawnOnlyWhenACasterOrTheLightMoves) {
+    Draw();
+    const std::uint64_t first = RenderPipeline::ShadowMapRenderCount();
+    Draw();
+    EXPECT_EQ(RenderPipeline::ShadowMapRenderCount(), first);
+    box->GetTransform().SetPosition({-0.2f, 1.0f, 0.0f});
+    const auto moved = Draw();
+    EXPECT_EQ(RenderPipeline::ShadowMapRenderCount(), first + 1);
+    // The shadow followed the box.
+    EXPECT_LT(FloorPixel(*moved, 0.65f, 0.0f)[0] + 40, FloorPixel(*moved, 0.65f, 1.2f)[0]);
+    light->GetTransform().SetRotation(Quaternion::LookRotation({1.0f, -1.0f, 0.2f}));
+    Draw();
+    EXPECT_EQ(RenderPipeline::ShadowMapRenderCount(), first + 2);
+}
+
+} // namespace
+} // namespace engine

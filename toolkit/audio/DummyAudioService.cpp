@@ -1,0 +1,9 @@
+#include "toolkit/audio/DummyAudioService.h"
+
+namespace quillora {
+
+void DummyAudioService::PlayMusic(std::shared_ptr<engine::AudioClip>) {}
+
+void DummyAudioService::PlaySfx(std::shared_ptr<engine::AudioClip>) {}
+
+} // namespace quillora

@@ -1,0 +1,24 @@
+#include "toolkit/input/UserInputServiceExtensions.h"
+
+#include <utility>
+
+#include "toolkit/input/IBackButtonController.h"
+#include "toolkit/input/IUserInputService.h"
+
+namespace quillora {
+
+void UserInputServiceExtensions::AddBackButtonHandler(IUserInputService& service,
+                                                      engine::Ref<IBackButtonHandler> handler) {
+    if (IBackButtonController* controller = service.BackButtonController()) {
+        controller->Add(std::move(handler));
+    }
+}
+
+void UserInputServiceExtensions::RemoveBackButtonHandler(IUserInputService& service,
+                                                         engine::Ref<IBackButtonHandler> handler) {
+    if (IBackButtonController* controller = service.BackButtonController()) {
+        controller->Remove(std::move(handler));
+    }
+}
+
+} // namespace quillora
