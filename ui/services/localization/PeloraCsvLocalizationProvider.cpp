@@ -26,7 +26,8 @@ std::shared_ptr<PeloraCsvLocalizationProvider> PeloraCsvLocalizationProvider::Cr
     auto provider = std::make_shared<PeloraCsvLocalizationProvider>();
     provider->_defaultCulture = Culture::Get(CultureNames[0]);
     provider->_currentCulture = provider->_defaultCulture;
-    for (const auto& [key, row] : pelora::TextTable::Parse(csv).AllRows()) {
+    const pelora::TextTable table = pelora::TextTable::Parse(csv);
+    for (const auto& [key, row] : table.AllRows()) {
         Row cells;
         std::copy(row.begin(), row.end(), cells.begin());
         provider->_rows.emplace(key, std::move(cells));
