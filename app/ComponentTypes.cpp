@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/records/RecordTypes.h"
 #include "toolkit/audio/AudioLibrary.h"
 #include "toolkit/audio/SoundManager.h"
 #include "toolkit/buildinfo/BuildInfoData.h"
@@ -66,6 +67,7 @@ void RegisterToolkitTypes() {
 void RegisterComponentTypes() {
     RegisterEngineTypes();
     RegisterToolkitTypes();
+    stowly::RegisterRecordTypes();
 }
 
 } // namespace nookwise

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace engine {
 namespace {
@@ -228,6 +229,12 @@ std::optional<Ease> Easing::FromNumber(int number) {
         return std::nullopt;
     }
     return static_cast<Ease>(number);
+}
+
+void DescribeEnum(EnumBuilder<Ease>& type) {
+    for (std::size_t i = 0; i < Names.size(); ++i) {
+        type.Value(std::string(Names[i]), static_cast<Ease>(i));
+    }
 }
 
 } // namespace engine

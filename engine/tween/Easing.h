@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/types/EnumDescription.h"
+
 namespace engine {
 
 /// The standard easing curves, numbered as stored in scene files and settings. `Unset` means "the default", which is
@@ -60,5 +62,8 @@ public:
     /// The curve of that number, or nothing outside 0 to 31.
     static std::optional<Ease> FromNumber(int number);
 };
+
+/// Curves by name in JSON ("OutQuad"); numbers read as well.
+void DescribeEnum(EnumBuilder<Ease>& type);
 
 } // namespace engine

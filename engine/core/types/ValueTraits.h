@@ -21,6 +21,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Guid.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Bounds.h"
 #include "engine/core/math/Quaternion.h"
@@ -145,6 +146,22 @@ struct ValueTraits<std::string> : PlainCopy<std::string> {
             ThrowWrongKind("a string", in);
         }
         value = in.get<std::string>();
+    }
+};
+
+/// GUIDs: their lower-case hyphenated text; read from any form `Guid::TryParse` takes.
+template <>
+struct ValueTraits<Guid> : PlainCopy<Guid> {
+    static void Write(const Guid& value, nlohmann::json& out, JsonWriter&) { out = value.ToString(); }
+    static void Read(const nlohmann::json& in, Guid& value, JsonReader&) {
+        if (!in.is_string()) {
+            ThrowWrongKind("a GUID string", in);
+        }
+        const auto parsed = Guid::TryParse(in.get_ref<const std::string&>());
+        if (!parsed) {
+            throw JsonValueError(fmt::format("{} is not a GUID", in.dump()));
+        }
+        value = *parsed;
     }
 };
 
