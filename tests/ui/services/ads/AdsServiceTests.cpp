@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "framework/ioc/ServiceProviderExtensions.h"
@@ -33,7 +36,14 @@ struct Outcome {
 /// The runtime service over the SDK stand-in, as the game has it.
 class AdsServiceTest : public UiTest {
 protected:
+    /// The game's settings asset names a type of the game, which lies above this layer.
+    static void UseAssetsWithoutResources() {
+        const char* source = std::getenv("NOOKWISE_SOURCE_DIR");
+        ASSERT_NE(source, nullptr);
+        ::setenv("NOOKWISE_ASSETS", (std::string(source) + "/tests/ui/fixtures").c_str(), 1);
+    }
     void Start(const std::string& settings, AdsServiceConfig config = {}) {
+        UseAssetsWithoutResources();
         AttachHost();
         StartSdk(settings);
         vantor::ioc::CreateService(vantor::AppHost::ServiceContainer(),
@@ -148,6 +158,7 @@ TEST_F(AdsServiceTest, FiltersGateInterstitialsAndTheBannerNeedsOne) {
 }
 
 TEST_F(AdsServiceTest, SimulatedDevelopmentImpressionsCompleteInsideTheCallAndLeaveInputAndMusic) {
+    UseAssetsWithoutResources();
     QuillGameSettings::Instance()->SetIsDevelopmentBuild(true);
     QuillGameSettings::Instance()->GetDevelopmentBuildSettings().SetIsAdsSimulationEnabled(true);
     Start(R"({"rewarded": false})");

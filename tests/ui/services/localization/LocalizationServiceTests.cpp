@@ -167,3 +167,18 @@ TEST(LanguageSettingsCollectionTest, BlankAndRepeatedLanguagesAreRefused) {
 
 } // namespace
 } // namespace quillora::localization
+
+namespace quillora::localization {
+namespace {
+
+TEST(LocalizationServiceConfigAssetTest, ShippedConfigurationKeepsFallbackAndKeyReturnOn) {
+    const std::shared_ptr<LocalizationServiceConfigAsset> asset = LocalizationServiceConfigAsset::Load();
+    ASSERT_NE(asset, nullptr);
+    EXPECT_TRUE(asset->AllowCultureFallback());
+    EXPECT_TRUE(asset->AllowKeyReturn());
+    EXPECT_TRUE(asset->CurrentCulture().IsEmpty());
+    EXPECT_NE(asset->LanguageSettings().Find("ar"), nullptr);
+}
+
+} // namespace
+} // namespace quillora::localization
