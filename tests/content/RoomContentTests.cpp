@@ -40,9 +40,10 @@ namespace {
 using namespace engine;
 
 // The layer indices the content files carry by number.
-constexpr int FurnitureLayer = 8;
-constexpr int StuffLayer = 9;
-constexpr int ShelfLayer = 10;
+// The game names its layers when its types are registered; content names them too.
+int FurnitureLayer = -1;
+int StuffLayer = -1;
+int ShelfLayer = -1;
 
 constexpr int ScreenWidth = 540;
 constexpr int ScreenHeight = 960;
@@ -58,9 +59,12 @@ protected:
         SceneRuntime::Install();
         RegisterComponentTypes();
         SceneFiles::Install();
-        Layers::Define(FurnitureLayer, "Furniture");
-        Layers::Define(StuffLayer, "Stuff");
-        Layers::Define(ShelfLayer, "Shelf");
+        FurnitureLayer = Layers::NameToLayer("Furniture");
+        StuffLayer = Layers::NameToLayer("Stuff");
+        ShelfLayer = Layers::NameToLayer("Shelf");
+        ASSERT_GE(FurnitureLayer, 0);
+        ASSERT_GE(StuffLayer, 0);
+        ASSERT_GE(ShelfLayer, 0);
         _window = Window::Create({.width = ScreenWidth, .height = ScreenHeight, .headless = true, .vsync = false});
         RenderDevice::Initialize(*_window);
     }
