@@ -17,15 +17,41 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/items/Stuff.h"
+#include "game/items/doors/Door.h"
+#include "game/items/grid/SnapSettings.h"
+#include "game/items/placement/GameLayers.h"
+#include "game/items/places/AbstractShelf.h"
+#include "game/items/places/AbstractTargetPlace.h"
+#include "game/items/places/GridShelf.h"
+#include "game/items/places/ShelfArea.h"
+#include "game/items/places/ShelfHole.h"
+#include "game/items/places/StuffTargetPlaces.h"
+#include "game/level/Room.h"
 #include "game/records/RecordTypes.h"
+#include "toolkit/alerts/AlertsController.h"
+#include "toolkit/alerts/CommonAlert.h"
 #include "toolkit/audio/AudioLibrary.h"
 #include "toolkit/audio/SoundManager.h"
 #include "toolkit/buildinfo/BuildInfoData.h"
 #include "toolkit/buildinfo/CurrencyDefinition.h"
+#include "toolkit/cameras/CameraFogModule.h"
+#include "toolkit/cameras/GameCamera.h"
+#include "toolkit/cameras/RectTransformMeshQuad.h"
+#include "toolkit/cameras/SafeAreaCanvas.h"
+#include "toolkit/cameras/UICamera.h"
 #include "toolkit/components/Aligner.h"
 #include "toolkit/components/Area.h"
 #include "toolkit/components/ChildrenTransformFreezer.h"
 #include "toolkit/input/LegacyBackButtonController.h"
+#include "toolkit/plugin/QuilloraAssets.h"
+#include "toolkit/splash/DefaultAppSplash.h"
+#include "toolkit/splash/QuillAppSplash.h"
+#include "toolkit/splash/TemporaryAppSplash.h"
+#include "toolkit/vfx/Rotator3D.h"
+#include "toolkit/vfx/Sparkable.h"
+#include "toolkit/vfx/UiFloater.h"
+#include "toolkit/vfx/Vfx.h"
 #include "ui/UiTypes.h"
 
 namespace nookwise {
@@ -51,6 +77,27 @@ void RegisterEngineTypes() {
     RegisterCanvasTypes();
 }
 
+// The toolkit's cameras, canvases, splash views, alerts, effects and motion components, and its shared asset.
+void RegisterSceneKitTypes() {
+    using namespace engine;
+    Types::Register<quillora::GameCamera>("GameCamera");
+    Types::Register<quillora::UICamera>("UICamera");
+    Types::Register<quillora::UiCamera>("UiCamera");
+    Types::Register<quillora::CameraFogModule>("CameraFogModule");
+    Types::Register<quillora::SafeAreaCanvas>("SafeAreaCanvas");
+    Types::Register<quillora::RectTransformMeshQuad>("RectTransformMeshQuad");
+    Types::Register<quillora::QuillAppSplash>("QuillAppSplash");
+    Types::Register<quillora::DefaultAppSplash>("DefaultAppSplash");
+    Types::Register<quillora::TemporaryAppSplash>("TemporaryAppSplash");
+    Types::Register<quillora::Rotator3D>("Rotator3D");
+    Types::Register<quillora::Sparkable>("Sparkable");
+    Types::Register<quillora::UiFloater>("UiFloater");
+    Types::Register<quillora::Vfx>("Vfx");
+    Types::Register<quillora::AlertsController>("AlertsController");
+    Types::Register<quillora::CommonAlert>("CommonAlert");
+    Types::Register<quillora::QuilloraAssets>("QuilloraAssets");
+}
+
 void RegisterToolkitTypes() {
     using namespace engine;
     Types::Register<zorn::Aligner>("Aligner");
@@ -58,18 +105,38 @@ void RegisterToolkitTypes() {
     Types::Register<zorn::ChildrenTransformFreezer>("ChildrenTransformFreezer");
     Types::Register<quillora::CurrencyDefinition>("CurrencyDefinition");
     Types::Register<quillora::BuildInfoData>("BuildInfoData");
+    RegisterSceneKitTypes();
     Types::Register<quillora::AudioLibrary>("AudioLibrary");
     Types::Register<quillora::SoundManager>("SoundManager");
     Types::Register<quillora::LegacyBackButtonController>("LegacyBackButtonController");
 }
 
+void RegisterPlacementTypes() {
+    using namespace stowly;
+    using engine::Types;
+    Types::Register<SnapSettings>("SnapSettings");
+    Types::Register<SnapSettings::BestSnapWeights>("SnapSettings.BestSnapWeights");
+    Types::Register<AbstractTargetPlace>("AbstractTargetPlace");
+    Types::Register<AbstractShelf>("AbstractShelf");
+    Types::Register<GridShelf>("GridShelf");
+    Types::Register<ShelfArea>("ShelfArea");
+    Types::Register<ShelfHole>("ShelfHole");
+    Types::Register<StuffTargetPlaces>("StuffTargetPlaces");
+    Types::Register<Stuff>("Stuff");
+    Types::Register<Door>("Door");
+    Types::Register<Room>("Room");
+}
+
 } // namespace
 
 void RegisterComponentTypes() {
+    // Masks are built from layer names, so the names come before any type that reads them.
+    stowly::GameLayers::Define();
     RegisterEngineTypes();
     RegisterToolkitTypes();
     quillora::ui::RegisterUiTypes();
     stowly::RegisterRecordTypes();
+    RegisterPlacementTypes();
 }
 
 } // namespace nookwise

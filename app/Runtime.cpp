@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/ComponentTypes.h"
+#include "app/GameStart.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
@@ -97,6 +98,11 @@ Runtime::StartResult Runtime::Start(const Options& options, RuntimeMode mode) {
         RenderPipeline::Install();
     } catch (const std::exception& error) {
         return {nullptr, std::string("The game's window can't be opened: ") + error.what()};
+    }
+    try {
+        StartGame();
+    } catch (const std::exception& error) {
+        return {nullptr, std::string("The game can't start: ") + error.what()};
     }
     return {std::move(runtime), {}};
 }

@@ -14,6 +14,7 @@
 #include "engine/core/types/ValueTraits.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneRuntime.h"
@@ -179,17 +180,30 @@ private:
         return value;
     }
 
+    /// A layer by its name ("Furniture") or its index.
+    int ReadLayer(const Place& place, const std::string& path) {
+        const json& value = place.Value();
+        if (value.is_string()) {
+            const int layer = Layers::NameToLayer(value.get<std::string>());
+            if (layer < 0) {
+                Fail(place, path, fmt::format("layer: no layer is named \"{}\"", value.get<std::string>()));
+            }
+            return layer;
+        }
+        const int layer = Read<int>(place, path, "layer");
+        if (layer < 0 || layer >= LayerCount) {
+            Fail(place, path, fmt::format("layer: {} is outside 0 to {}", layer, LayerCount - 1));
+        }
+        return layer;
+    }
+
     void Properties(const Place& node, SceneObject& object, const std::string& path) {
         const json& value = node.Value();
         if (value.contains("active")) {
             object.SetActive(Read<bool>(node.Member("active"), path, "active"));
         }
         if (value.contains("layer")) {
-            const int layer = Read<int>(node.Member("layer"), path, "layer");
-            if (layer < 0 || layer >= LayerCount) {
-                Fail(node.Member("layer"), path, fmt::format("layer: {} is outside 0 to {}", layer, LayerCount - 1));
-            }
-            object.SetLayer(layer);
+            object.SetLayer(ReadLayer(node.Member("layer"), path));
         }
         if (value.contains("tag")) {
             object.SetTag(Read<std::string>(node.Member("tag"), path, "tag"));

@@ -12,6 +12,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/LayoutElement.h"
 #include "engine/canvas/Mask.h"
+#include "engine/canvas/PhysicsRaycaster.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/RectMask2D.h"
 #include "engine/canvas/RectTransform.h"
@@ -41,6 +42,7 @@ void RegisterCanvasTypes() {
     Types::Register<ContentSizeFitter>("ContentSizeFitter");
     Types::Register<AspectRatioFitter>("AspectRatioFitter");
     Types::Register<EventSystem>("EventSystem");
+    Types::Register<PhysicsRaycaster>("PhysicsRaycaster");
     Types::Register<Button>("Button");
     Types::Register<Toggle>("Toggle");
     Types::Register<ToggleGroup>("ToggleGroup");

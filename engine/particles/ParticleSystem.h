@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/ICanvasEmbeddedRenderer.h"
 #include "engine/core/Event.h"
 #include "engine/core/RandomGenerator.h"
 #include "engine/core/math/Color.h"
@@ -42,7 +43,7 @@ void DescribeEnum(EnumBuilder<ParticleStopBehavior>& type);
 /// seeded from the engine's `Random` at each play (or from `RandomSeed`), so a run replays exactly. The renderer
 /// draws `Particles()` as camera-facing quads with `Material()`. Once its buffer has grown to `MaxParticles`, a
 /// step allocates nothing. Main thread only.
-class ParticleSystem final : public Component {
+class ParticleSystem final : public Component, public ICanvasEmbeddedRenderer {
 public:
     ParticleSystem();
     ~ParticleSystem() override;
@@ -68,6 +69,8 @@ public:
     /// children without particles.
     Event<>& Stopped() { return _stopped; }
 
+    /// Inside an interface canvas: whether there are live particles to draw there.
+    bool IsVisibleInCanvas() const override { return IsActiveAndEnabled() && !_particles.empty(); }
     /// Live particles, in the simulation space (see `ToWorld`).
     std::span<const Particle> Particles() const { return _particles; }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }

@@ -20,6 +20,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view ApplicationIdentifier = "nookwise";
+constexpr std::string_view ApplicationProductName = "Nookwise";
 constexpr std::string_view Platform = "Linux";
 
 volatile std::sig_atomic_t signalled = 0;
@@ -315,6 +316,10 @@ std::string_view Application::Version() {
 
 std::string_view Application::EngineVersion() {
     return NOOKWISE_VERSION;
+}
+
+std::string_view Application::ProductName() {
+    return ApplicationProductName;
 }
 
 std::string_view Application::Identifier() {

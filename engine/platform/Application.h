@@ -41,6 +41,8 @@ public:
     static std::string_view Version();
     /// The engine's version; the engine and the game are released together.
     static std::string_view EngineVersion();
+    /// The application's name as players see it: "Nookwise".
+    static std::string_view ProductName();
     /// The application's identifier, as a store would know it.
     static std::string_view Identifier();
     /// The platform that runs the game: "Linux".

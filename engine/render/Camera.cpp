@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/types/TypeBuilder.h"
@@ -178,6 +179,29 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
         return Ray(origin, GetTransform().Forward());
     }
     return Ray(origin, origin - GetTransform().Position());
+}
+
+Vector3 Camera::CameraPosition() const {
+    return GetTransform().Position();
+}
+
+Quaternion Camera::CameraRotation() const {
+    return GetTransform().Rotation();
+}
+
+float Camera::HalfHeightAt(float distance) const {
+    if (_orthographic) {
+        return _orthographicSize;
+    }
+    return distance * std::tan(glm::radians(_fieldOfView) * 0.5f);
+}
+
+Matrix4x4 Camera::WorldToClip() const {
+    return render::FromGlm(render::ToGlm(ProjectionMatrix()) * render::ToGlm(WorldToCameraMatrix()));
+}
+
+Ray Camera::ScreenPointToRay(const Vector2& screenPoint) const {
+    return ScreenPointToRay(Vector3(screenPoint.x, screenPoint.y, 0.0f));
 }
 
 Ray Camera::ScreenPointToRay(const Vector3& screen) const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 
+#include "engine/canvas/ICanvasCamera.h"
 #include "engine/core/Event.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Matrix4x4.h"
@@ -33,7 +34,7 @@ void DescribeEnum(EnumBuilder<CameraClearFlags>& values);
 /// frame, in order of `Depth` (then of enabling). Screen points are pixels from the bottom left of the target;
 /// viewport points run from 0 to 1 across the camera's viewport; the z of both is a distance in world units in front
 /// of the camera.
-class Camera final : public Component {
+class Camera final : public Component, public ICanvasCamera {
 public:
     static void Describe(TypeBuilder<Camera>& type);
 
@@ -86,7 +87,7 @@ public:
     /// View space to GL clip space.
     Matrix4x4 ProjectionMatrix() const;
 
-    Vector3 WorldToScreenPoint(const Vector3& world) const;
+    Vector3 WorldToScreenPoint(const Vector3& world) const override;
     Vector3 WorldToViewportPoint(const Vector3& world) const;
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
     Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
@@ -95,6 +96,15 @@ public:
     /// The ray from the near plane through the screen point (parallel rays for orthographic cameras).
     Ray ScreenPointToRay(const Vector3& screen) const;
     Ray ViewportPointToRay(const Vector3& viewport) const;
+
+    // What interface canvases shown through this camera ask of it (see `ICanvasCamera`) ---------------------------
+    const Lifetime& CameraLifetime() const override { return GetLifetime(); }
+    Vector3 CameraPosition() const override;
+    Quaternion CameraRotation() const override;
+    /// Half the visible height at `distance` in front: the orthographic size, or the perspective frustum's.
+    float HalfHeightAt(float distance) const override;
+    Matrix4x4 WorldToClip() const override;
+    Ray ScreenPointToRay(const Vector2& screenPoint) const override;
 
     /// Draws this camera now into its target, outside the frame's order (a photo). Needs the render device.
     void Render();

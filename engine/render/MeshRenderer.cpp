@@ -17,4 +17,8 @@ const Mesh* MeshRenderer::DrawnMesh() const {
     return _filter ? _filter->SharedMesh().get() : nullptr;
 }
 
+bool MeshRenderer::IsVisibleInCanvas() const {
+    return IsActiveAndEnabled() && DrawnMesh() != nullptr;
+}
+
 } // namespace engine

@@ -21,6 +21,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/canvas/CanvasRenderer.h"
 #include "engine/render/geometry/Mesh.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Layers.h"
@@ -45,6 +46,7 @@ struct DrawItem {
 struct PipelineState {
     std::vector<Renderer*> renderers;
     std::vector<DrawItem> items;
+    std::vector<DrawItem> embeddedItems;
     std::vector<Camera*> cameras;
     std::shared_ptr<ShadowMap> shadowMap = std::make_shared<ShadowMap>();
     std::shared_ptr<RenderTexture> screenTarget;
@@ -177,7 +179,7 @@ void CollectItems(const Camera& camera, const glm::mat4& viewProjection) {
     const auto renderers = Renderer::All();
     for (std::uint32_t index = 0; index < renderers.size(); ++index) {
         const Renderer* renderer = renderers[index];
-        if ((mask & Layers::Bit(renderer->GetSceneObject().Layer())) == 0) {
+        if ((mask & Layers::Bit(renderer->GetSceneObject().Layer())) == 0 || renderer->IsInsideCanvas()) {
             continue;
         }
         const Mesh* mesh = renderer->DrawnMesh();
@@ -203,13 +205,13 @@ void CollectItems(const Camera& camera, const glm::mat4& viewProjection) {
     std::sort(state.items.begin(), state.items.end(), &DrawOrderLess);
 }
 
-void DrawItems() {
+void DrawItems(const std::vector<DrawItem>& items) {
     const Material* lastMaterial = nullptr;
     const Renderer* lastBlockOwner = nullptr;
     const Mesh* lastMesh = nullptr;
     const Renderer* lastRenderer = nullptr;
     Shader* shader = nullptr;
-    for (const DrawItem& item : State().items) {
+    for (const DrawItem& item : items) {
         const bool hasBlock = item.renderer->HasPropertyBlock();
         if (item.material != lastMaterial || hasBlock || lastBlockOwner != nullptr) {
             shader = &item.material->GetShader();
@@ -262,7 +264,8 @@ void DrawCamera(Camera& camera) {
             render::ToGlm(camera.ProjectionMatrix()) * render::ToGlm(camera.WorldToCameraMatrix());
         SetCameraGlobals(camera, viewProjection);
         CollectItems(camera, viewProjection);
-        DrawItems();
+        DrawItems(State().items);
+        CanvasRenderer::DrawForCamera(camera);
     }
     camera.PostRender.Raise(camera);
     if (camera.TargetTexture() != nullptr) {
@@ -303,6 +306,7 @@ void RenderPipeline::RenderFrame() {
         return;
     }
     Install();
+    CanvasRenderer::PrepareFrame();
     PipelineState& state = State();
     ++state.frames;
     GraphicsState::BeginFrame();
@@ -314,6 +318,7 @@ void RenderPipeline::RenderFrame() {
     for (Camera* camera : state.cameras) {
         DrawCamera(*camera);
     }
+    CanvasRenderer::DrawOverlays(state.screenTarget.get(), Screen::Width(), Screen::Height());
     if (state.screenTarget != nullptr) {
         state.screenTarget->BlitToScreen(Screen::Width(), Screen::Height());
     }
@@ -328,6 +333,24 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     Install();
     UpdateShadows();
     DrawCamera(camera);
+}
+
+void RenderPipeline::DrawRenderer(const Renderer& renderer) {
+    PipelineState& state = State();
+    state.embeddedItems.clear();
+    const Mesh* mesh = renderer.DrawnMesh();
+    if (mesh == nullptr) {
+        return;
+    }
+    const auto& subMeshes = mesh->SubMeshes();
+    for (std::uint32_t i = 0; i < subMeshes.size(); ++i) {
+        const Material* material = renderer.MaterialFor(i, *mesh);
+        if (material != nullptr && subMeshes[i].indexCount != 0) {
+            state.embeddedItems.push_back({&renderer, mesh, material, i, material->RenderQueue(), 0.0f, i});
+        }
+    }
+    std::sort(state.embeddedItems.begin(), state.embeddedItems.end(), &DrawOrderLess);
+    DrawItems(state.embeddedItems);
 }
 
 std::shared_ptr<Texture2D> RenderPipeline::ReadScreen() {

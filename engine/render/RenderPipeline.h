@@ -10,6 +10,7 @@
 namespace engine {
 
 class Camera;
+class Renderer;
 class Texture2D;
 
 /// Draws the world: at the frame's drawing step (order 100), in frames asked to draw, every enabled camera in order
@@ -25,6 +26,10 @@ public:
     static void RenderFrame();
     /// Draws one camera now into its target, bringing shadows up to date first.
     static void RenderCamera(Camera& camera);
+
+    /// Draws `renderer`'s sub-meshes now, opaque queues first, with the view and light values set for the pass in
+    /// progress: for drawers that place renderers in an order of their own (interface canvases). Needs the device.
+    static void DrawRenderer(const Renderer& renderer);
 
     /// Draws the frame and writes the screen's image as a PNG (through a temporary file renamed over `path`);
     /// false, with `error` set when given, when there is no device or the file can't be written.

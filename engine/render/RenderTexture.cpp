@@ -27,8 +27,13 @@ Pool& GetPool() {
     return pool;
 }
 
+// 24-bit depth comes with a stencil, which interface masks draw into.
 GLenum DepthFormat(int bits) {
-    return bits >= 24 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16;
+    return bits >= 24 ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT16;
+}
+
+GLenum DepthAttachment(int bits) {
+    return bits >= 24 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
 }
 
 void CheckComplete(const char* what) {
@@ -82,7 +87,7 @@ void RenderTexture::Create() {
     GraphicsState::BindFramebuffer(_framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     if (samples == 1 && _depth != 0) {
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, DepthAttachment(_depthBits), GL_RENDERBUFFER, _depth);
     }
     CheckComplete("colour");
 
@@ -94,7 +99,7 @@ void RenderTexture::Create() {
         GraphicsState::BindFramebuffer(_msaaFramebuffer);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _msaaColor);
         if (_depth != 0) {
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, DepthAttachment(_depthBits), GL_RENDERBUFFER, _depth);
         }
         CheckComplete("multisampled");
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/canvas/Canvas.h"
 #include "engine/core/types/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderMath.h"
@@ -55,6 +56,15 @@ Bounds Renderer::LocalBounds() const {
     return mesh != nullptr ? mesh->GetBounds() : Bounds();
 }
 
+bool Renderer::IsInsideCanvas() const {
+    const std::uint64_t pose = GetTransform().PoseVersion();
+    if (pose != _canvasCheckPose) {
+        _canvasCheckPose = pose;
+        _insideCanvas = GetComponentInParent<Canvas>() != nullptr;
+    }
+    return _insideCanvas;
+}
+
 Bounds Renderer::GetBounds() const {
     const Transform& transform = GetTransform();
     const Mesh* mesh = DrawnMesh();
@@ -99,6 +109,7 @@ std::span<Renderer* const> Renderer::All() {
 
 void Renderer::HandleEnabled() {
     List().push_back(this);
+    _canvasCheckPose = 0;
     RenderPipeline::Install();
 }
 

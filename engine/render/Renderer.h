@@ -53,6 +53,9 @@ public:
 
     /// Whether a camera drew it in the last drawn frame.
     bool IsVisible() const;
+    /// Whether it lies under an interface canvas, which then draws it in its own order instead of the cameras'
+    /// scene pass (and it casts no shadow into the world). Looked up again whenever the object moved.
+    bool IsInsideCanvas() const;
 
     // For the renderer ----------------------------------------------------------------------------------------
     /// What to draw now; null when nothing. May build the mesh (lines, sprites).
@@ -81,6 +84,8 @@ private:
     mutable const Mesh* _boundsMeshAddress = nullptr;
     mutable Bounds _worldBounds;
     mutable std::uint64_t _visibleFrame = 0;
+    mutable std::uint64_t _canvasCheckPose = 0;
+    mutable bool _insideCanvas = false;
 };
 
 } // namespace engine

@@ -47,7 +47,7 @@ bool CastsShadow(const Material* material) {
 
 bool CastsShadow(const Renderer& renderer) {
     const Mesh* mesh = renderer.DrawnMesh();
-    if (!renderer.CastShadows() || mesh == nullptr) {
+    if (!renderer.CastShadows() || mesh == nullptr || renderer.IsInsideCanvas()) {
         return false;
     }
     for (std::size_t i = 0; i < mesh->SubMeshes().size(); ++i) {

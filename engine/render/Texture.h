@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/canvas/ICanvasTexture.h"
+
 namespace engine {
 
 enum class FilterMode : unsigned char { Point, Bilinear };
@@ -9,14 +11,14 @@ enum class WrapMode : unsigned char { Clamp, Repeat };
 
 /// Anything a shader samples: an image or the colour of a render target. Shared by `std::shared_ptr`; the GPU
 /// object goes with the last owner (or with the device, whichever goes first).
-class Texture {
+class Texture : public ICanvasTexture {
 public:
-    virtual ~Texture();
+    ~Texture() override;
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    int Width() const { return _width; }
-    int Height() const { return _height; }
+    int Width() const override { return _width; }
+    int Height() const override { return _height; }
 
     FilterMode Filter() const { return _filter; }
     void SetFilter(FilterMode filter);

@@ -396,9 +396,17 @@ void SceneRuntime::RunStart() {
     list.EndWalk(count);
 }
 
+namespace {
+// Components sit apart on the heap: with many of them, fetching ahead hides that.
+constexpr std::size_t HookPrefetchDistance = 16;
+} // namespace
+
 void SceneRuntime::RunHook(HookList& list, void (Component::*hook)(), unsigned char bit) {
     const std::size_t count = list.BeginWalk();
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + HookPrefetchDistance < count) {
+            __builtin_prefetch(list.At(i + HookPrefetchDistance));
+        }
         Component* component = list.At(i);
         if (component == nullptr) {
             continue;

@@ -19,7 +19,7 @@ Sequence& Sequence::Insert(float seconds, Tween tween) {
     TweenRecord* record = SequenceRecord();
     if (record != nullptr && tween.IsActive()) {
         TweenPool::Nest(Index(), tween.Index(), std::max(seconds, 0.0f));
-        record->lastAppendAt = std::max(seconds, 0.0f);
+        record->details->lastAppendAt = std::max(seconds, 0.0f);
     }
     return *this;
 }
@@ -33,9 +33,9 @@ Sequence& Sequence::Append(Tween tween) {
 
 Sequence& Sequence::Join(Tween tween) {
     if (TweenRecord* record = SequenceRecord()) {
-        const double at = record->lastAppendAt;
+        const double at = record->details->lastAppendAt;
         Insert(static_cast<float>(at), tween);
-        record->lastAppendAt = at;
+        record->details->lastAppendAt = at;
     }
     return *this;
 }
@@ -53,11 +53,11 @@ Sequence& Sequence::PrependInterval(float seconds) {
         return *this;
     }
     seconds = std::max(seconds, 0.0f);
-    for (SequenceChild& child : record->children) {
+    for (SequenceChild& child : record->details->children) {
         child.at += seconds;
     }
     record->duration += seconds;
-    record->lastAppendAt += seconds;
+    record->details->lastAppendAt += seconds;
     return *this;
 }
 
@@ -73,12 +73,12 @@ Sequence& Sequence::InsertCallback(float seconds, std::function<void()> callback
     if (record == nullptr) {
         return *this;
     }
-    const double lastAppendAt = record->lastAppendAt;
+    const double lastAppendAt = record->details->lastAppendAt;
     const std::uint32_t child = TweenPool::Allocate(TweenKind::Callback, record->owner, 0.0f);
-    TweenPool::At(child).onComplete = std::move(callback);
+    TweenPool::At(child).details->onComplete = std::move(callback);
     TweenPool::Nest(Index(), child, std::max(seconds, 0.0f));
     // Records stay in place when the pool grows, so `record` is still valid here.
-    record->lastAppendAt = lastAppendAt;
+    record->details->lastAppendAt = lastAppendAt;
     return *this;
 }
 

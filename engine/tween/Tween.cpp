@@ -28,7 +28,7 @@ bool Tween::IsPlaying() const {
 
 Tween& Tween::SetDelay(float seconds) {
     if (TweenRecord* record = Record()) {
-        record->delay = std::max(seconds, 0.0f);
+        record->details->delay = std::max(seconds, 0.0f);
     }
     return *this;
 }
@@ -50,7 +50,7 @@ Tween& Tween::SetLoops(int count, LoopType type) {
 
 Tween& Tween::SetId(TweenId id) {
     if (TweenRecord* record = Record()) {
-        record->id = std::move(id);
+        record->details->id = std::move(id);
     }
     return *this;
 }
@@ -64,28 +64,29 @@ Tween& Tween::SetUnscaled(bool unscaled) {
 
 Tween& Tween::OnStart(std::function<void()> callback) {
     if (TweenRecord* record = Record()) {
-        record->onStart = std::move(callback);
+        record->details->onStart = std::move(callback);
     }
     return *this;
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
     if (TweenRecord* record = Record()) {
-        record->onUpdate = std::move(callback);
+        record->hasOnUpdate = static_cast<bool>(callback);
+        record->details->onUpdate = std::move(callback);
     }
     return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
     if (TweenRecord* record = Record()) {
-        record->onComplete = std::move(callback);
+        record->details->onComplete = std::move(callback);
     }
     return *this;
 }
 
 Tween& Tween::OnKill(std::function<void()> callback) {
     if (TweenRecord* record = Record()) {
-        record->onKill = std::move(callback);
+        record->details->onKill = std::move(callback);
     }
     return *this;
 }
@@ -138,8 +139,8 @@ Tween& Tween::ChangeEndValues(const float* values, int components, bool fromCurr
         return *this;
     }
     std::copy(values, values + components, record->end);
-    if (fromCurrentValue && record->started && record->get) {
-        record->get(record->start);
+    if (fromCurrentValue && record->started && record->accessor != nullptr) {
+        record->accessor->read(record->target, record->start);
         record->position = 0.0;
         record->reachedEnd = false;
     }

@@ -1,21 +1,26 @@
 #include "engine/tween/TweenPool.h"
 
+#include <algorithm>
 #include <cmath>
-#include <deque>
+#include <optional>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/tween/StableArray.h"
 
 namespace engine {
 namespace {
 
 struct PoolState {
-    std::deque<TweenRecord> records; // a deque, so that records stay in place while callbacks create more
+    // Records and their details share an index; neither moves while callbacks create more.
+    StableArray<TweenRecord> records;
+    StableArray<TweenDetails> details;
     std::vector<std::uint32_t> freeList;
     std::vector<std::uint32_t> active; // top-level records in creation order
     std::size_t live = 0;
+    bool compactionDue = false; // a record was killed or nested since the last compaction
 };
 
 PoolState& State() {
@@ -40,7 +45,7 @@ bool Invoke(TweenRecord& record, const std::function<void()>& callback) {
 }
 
 void MarkChildrenKilled(TweenRecord& sequence) {
-    for (const SequenceChild& child : sequence.children) {
+    for (const SequenceChild& child : sequence.details->children) {
         TweenRecord& record = TweenPool::At(child.record);
         record.killed = true;
         MarkChildrenKilled(record);
@@ -52,12 +57,13 @@ void MarkKilled(TweenRecord& record, bool runOnKill) {
         return;
     }
     record.killed = true;
-    if (record.parent == TweenRecord::NoParent) {
+    if (!record.nested) {
         --State().live;
     }
+    State().compactionDue = true;
     MarkChildrenKilled(record);
     if (runOnKill && record.owner.IsAlive()) {
-        Invoke(record, record.onKill);
+        Invoke(record, record.details->onKill);
     }
 }
 
@@ -66,36 +72,36 @@ void KillSilently(TweenRecord& record) {
     MarkKilled(record, false);
 }
 
+// Empties the details member by member, which keeps the vectors' capacity for the next tween.
+void ClearDetails(TweenDetails& details) {
+    details.id = TweenId();
+    details.children.clear();
+    details.waypoints.clear();
+    details.path.Clear();
+    details.get = nullptr;
+    details.set = nullptr;
+    details.onStart = nullptr;
+    details.onUpdate = nullptr;
+    details.onComplete = nullptr;
+    details.onKill = nullptr;
+}
+
 void Release(std::uint32_t index) {
     TweenRecord& record = TweenPool::At(index);
-    for (const SequenceChild& child : record.children) {
+    for (const SequenceChild& child : record.details->children) {
         Release(child.record);
     }
+    ClearDetails(*record.details);
     const std::uint32_t generation = record.generation + 1;
-    // Reassigning member by member keeps the vectors' capacity for the next tween.
-    record.children.clear();
-    record.waypoints.clear();
-    record.path.Clear();
-    record.get = nullptr;
-    record.set = nullptr;
-    record.onStart = nullptr;
-    record.onUpdate = nullptr;
-    record.onComplete = nullptr;
-    record.onKill = nullptr;
-    record.id = TweenId();
-    record.owner = LifetimeId();
+    TweenDetails* details = record.details;
+    record = TweenRecord();
+    record.details = details;
     record.generation = generation == 0 ? 1 : generation;
-    record.inUse = false;
-    record.killed = false;
     State().freeList.push_back(index);
 }
 
-double PassSpan(const TweenRecord& record) {
-    return record.duration;
-}
-
 double FullDuration(const TweenRecord& record) {
-    return record.loops < 0 ? INFINITY : PassSpan(record) * record.loops;
+    return record.loops < 0 ? INFINITY : static_cast<double>(record.duration) * record.loops;
 }
 
 struct LoopPoint {
@@ -105,7 +111,7 @@ struct LoopPoint {
 };
 
 LoopPoint Locate(const TweenRecord& record, double time) {
-    const double pass = PassSpan(record);
+    const double pass = record.duration;
     if (record.loops >= 0 && time >= FullDuration(record)) {
         return {std::max(record.loops - 1, 0), 1.0f, true};
     }
@@ -125,12 +131,13 @@ float Directed(const TweenRecord& record, const LoopPoint& point) {
 }
 
 void ReadStart(TweenRecord& record) {
-    if (!record.get) {
+    if (record.accessor == nullptr) {
         return;
     }
-    record.get(record.start);
+    record.accessor->read(record.target, record.start);
     if (record.kind == TweenKind::Path) {
-        record.path.Build({record.start[0], record.start[1], record.start[2]}, record.waypoints, record.closedPath);
+        TweenDetails& details = *record.details;
+        details.path.Build({record.start[0], record.start[1], record.start[2]}, details.waypoints, details.closedPath);
     }
 }
 
@@ -140,7 +147,7 @@ bool StartIfNeeded(TweenRecord& record) {
     }
     record.started = true;
     ReadStart(record);
-    return Invoke(record, record.onStart);
+    return Invoke(record, record.details->onStart);
 }
 
 void Slerp(const float* from, const float* to, float k, float* out) {
@@ -176,7 +183,7 @@ void Render(TweenRecord& record, float fraction) {
         Slerp(record.start, record.end, k, value);
         break;
     case TweenKind::Path: {
-        const Vector3 point = record.path.Evaluate(k);
+        const Vector3 point = record.details->path.Evaluate(k);
         value[0] = point.x;
         value[1] = point.y;
         value[2] = point.z;
@@ -188,13 +195,13 @@ void Render(TweenRecord& record, float fraction) {
         }
         break;
     }
-    if (record.set) {
-        record.set(value);
+    if (record.accessor != nullptr) {
+        record.accessor->write(record.target, value);
     }
 }
 
 bool Finish(TweenRecord& record, const LoopPoint& point) {
-    if (!Invoke(record, record.onUpdate)) {
+    if (record.hasOnUpdate && !Invoke(record, record.details->onUpdate)) {
         return false;
     }
     if (!point.atEnd) {
@@ -205,7 +212,7 @@ bool Finish(TweenRecord& record, const LoopPoint& point) {
         return true;
     }
     record.reachedEnd = true;
-    return Invoke(record, record.onComplete);
+    return Invoke(record, record.details->onComplete);
 }
 
 bool Goto(TweenRecord& record, double time);
@@ -226,18 +233,18 @@ bool LeafGoto(TweenRecord& record, double time) {
 }
 
 double ChildSpan(const TweenRecord& child) {
-    return PassSpan(child) * std::max(child.loops, 1);
+    return static_cast<double>(child.duration) * std::max(child.loops, 1);
 }
 
 // A nested callback fires when the sequence's time passes its place going forward.
 void RenderCallbackChild(TweenRecord& child, const SequenceChild& place, double previous, double time) {
     if (time >= previous && previous < place.at && time >= place.at && child.owner.IsAlive()) {
-        Invoke(child, child.onComplete);
+        Invoke(child, child.details->onComplete);
     }
 }
 
 void RenderTweenChild(TweenRecord& child, const SequenceChild& place, double time) {
-    const double local = time - place.at - child.delay;
+    const double local = time - place.at - child.details->delay;
     if (local < 0.0 && !child.started) {
         return;
     }
@@ -250,9 +257,10 @@ void RenderTweenChild(TweenRecord& child, const SequenceChild& place, double tim
 }
 
 bool RenderChildren(TweenRecord& sequence, double time) {
-    const double previous = sequence.rendered;
-    for (std::size_t i = 0; i < sequence.children.size(); ++i) {
-        const SequenceChild place = sequence.children[i];
+    TweenDetails& details = *sequence.details;
+    const double previous = details.rendered;
+    for (std::size_t i = 0; i < details.children.size(); ++i) {
+        const SequenceChild place = details.children[i];
         TweenRecord& child = TweenPool::At(place.record);
         if (!child.killed) {
             if (child.kind == TweenKind::Callback) {
@@ -265,20 +273,21 @@ bool RenderChildren(TweenRecord& sequence, double time) {
             return false;
         }
     }
-    sequence.rendered = time;
+    details.rendered = time;
     return true;
 }
 
 bool SequenceGoto(TweenRecord& sequence, double time) {
     const LoopPoint point = Locate(sequence, time);
+    TweenDetails& details = *sequence.details;
     // Passes that this step leaves behind end in place first, so that their callbacks fire.
-    while (sequence.renderedLoop < point.loop) {
-        if (!RenderChildren(sequence, IsBackward(sequence, sequence.renderedLoop) ? 0.0 : sequence.duration)) {
+    while (details.renderedLoop < point.loop) {
+        if (!RenderChildren(sequence, IsBackward(sequence, details.renderedLoop) ? 0.0 : sequence.duration)) {
             return false;
         }
-        ++sequence.renderedLoop;
+        ++details.renderedLoop;
         if (sequence.loopType == LoopType::Restart) {
-            sequence.rendered = -1.0;
+            details.rendered = -1.0;
         }
     }
     const Ease ease = sequence.ease == Ease::Unset ? Ease::Linear : sequence.ease;
@@ -286,49 +295,81 @@ bool SequenceGoto(TweenRecord& sequence, double time) {
     return RenderChildren(sequence, local) && Finish(sequence, point);
 }
 
-bool Goto(TweenRecord& record, double time) {
-    if (!record.owner.IsAlive()) {
-        KillSilently(record);
-        return false;
-    }
+// Goto for a record whose owner is known to be alive.
+bool GotoLiving(TweenRecord& record, double time) {
     if (!StartIfNeeded(record)) {
         return false;
     }
     return record.kind == TweenKind::Sequence ? SequenceGoto(record, time) : LeafGoto(record, time);
 }
 
-void StepRecord(std::uint32_t index, double scaled, double unscaled, std::int64_t frame) {
-    TweenRecord& record = TweenPool::At(index);
-    if (!Alive(record) || record.parent != TweenRecord::NoParent || record.paused) {
+bool Goto(TweenRecord& record, double time) {
+    if (!record.owner.IsAlive()) {
+        KillSilently(record);
+        return false;
+    }
+    return GotoLiving(record, time);
+}
+
+struct StepClock {
+    double scaled = 0.0;   // seconds
+    double unscaled = 0.0; // seconds
+    std::int64_t frame = 0;
+};
+
+// The time that this step adds to the record, its delay taken off; nothing while the delay still runs.
+std::optional<double> StepDelta(TweenRecord& record, const StepClock& clock) {
+    double delta = record.unscaled ? clock.unscaled : clock.scaled;
+    if (!record.aged) {
+        // A tween begins where it was created: the frame of its creation only starts it.
+        if (record.details->createdFrame == clock.frame) {
+            delta = 0.0;
+        } else {
+            record.aged = true;
+        }
+    }
+    if (record.delayDone) {
+        return delta;
+    }
+    TweenDetails& details = *record.details;
+    details.delayElapsed += delta;
+    if (details.delayElapsed < details.delay) {
+        return std::nullopt;
+    }
+    record.delayDone = true;
+    return details.delayElapsed - details.delay;
+}
+
+void StepRecord(TweenRecord& record, const StepClock& clock) {
+    if (!Alive(record) || record.nested || record.paused) {
         return;
     }
     if (!record.owner.IsAlive()) {
         KillSilently(record);
         return;
     }
-    // A tween begins where it was created: the frame of its creation only starts it.
-    double delta = record.createdFrame == frame ? 0.0 : (record.unscaled ? unscaled : scaled);
-    if (!record.delayDone) {
-        record.delayElapsed += delta;
-        if (record.delayElapsed < record.delay) {
-            return;
-        }
-        record.delayDone = true;
-        delta = record.delayElapsed - record.delay;
+    const std::optional<double> delta = StepDelta(record, clock);
+    if (!delta) {
+        return;
     }
     const double full = FullDuration(record);
-    record.position = std::min(record.position + delta, full);
-    if (Goto(record, record.position) && record.position >= full) {
+    record.position = std::min(record.position + *delta, full);
+    if (GotoLiving(record, record.position) && record.position >= full) {
         MarkKilled(record, true);
     }
 }
 
+// Drops what ended or joined a sequence from the step list; a steady frame has nothing to drop and skips the walk.
 void Compact() {
     PoolState& state = State();
+    if (!state.compactionDue) {
+        return;
+    }
+    state.compactionDue = false;
     std::size_t kept = 0;
     for (const std::uint32_t index : state.active) {
         TweenRecord& record = TweenPool::At(index);
-        if (record.parent != TweenRecord::NoParent) {
+        if (record.nested) {
             continue; // its sequence owns it now
         }
         if (record.killed) {
@@ -338,6 +379,25 @@ void Compact() {
         state.active[kept++] = index;
     }
     state.active.resize(kept);
+}
+
+// With many tweens, records and targets live outside the caches, and the step list's indirection hides their order
+// from the processor: records are fetched well ahead, then the targets that those name.
+constexpr std::size_t RecordPrefetchDistance = 16;
+constexpr std::size_t TargetPrefetchDistance = 8;
+constexpr std::size_t CacheLine = 64;
+
+void Prefetch(const void* start, std::size_t bytes) {
+    const char* first = static_cast<const char*>(start);
+    for (std::size_t offset = 0; offset < bytes; offset += CacheLine) {
+        __builtin_prefetch(first + offset, 1);
+    }
+}
+
+void PrefetchTarget(const TweenRecord& record) {
+    if (record.accessor != nullptr && record.target != nullptr) {
+        Prefetch(record.target, record.accessor->targetSpan);
+    }
 }
 
 class TweenSystem final : public FrameSystem {
@@ -357,39 +417,56 @@ std::uint32_t TweenPool::Allocate(TweenKind kind, LifetimeId owner, float durati
     PoolState& state = State();
     std::uint32_t index = 0;
     if (state.freeList.empty()) {
-        index = static_cast<std::uint32_t>(state.records.size());
-        state.records.emplace_back();
+        index = static_cast<std::uint32_t>(state.records.Size());
+        state.records.Grow().details = &state.details.Grow();
     } else {
         index = state.freeList.back();
         state.freeList.pop_back();
     }
     TweenRecord& record = state.records[index];
     record.inUse = true;
-    record.killed = false;
     record.kind = kind;
     record.owner = owner;
-    record.parent = TweenRecord::NoParent;
-    record.createdFrame = Time::FrameCount();
-    record.delay = 0.0f;
     record.duration = std::max(duration, 0.0f);
-    record.loops = 1;
-    record.loopType = LoopType::Restart;
-    record.ease = Ease::Unset;
-    record.unscaled = false;
-    record.paused = false;
-    record.started = false;
-    record.delayDone = false;
-    record.reachedEnd = false;
-    record.completing = false;
-    record.delayElapsed = 0.0;
-    record.position = 0.0;
-    record.rendered = -1.0;
-    record.renderedLoop = 0;
-    record.components = 0;
-    record.closedPath = false;
-    record.lastAppendAt = 0.0;
+    TweenDetails& details = *record.details;
+    details.createdFrame = Time::FrameCount();
+    details.delay = 0.0f;
+    details.delayElapsed = 0.0;
+    details.rendered = -1.0;
+    details.renderedLoop = 0;
+    details.closedPath = false;
+    details.lastAppendAt = 0.0;
     state.active.push_back(index);
     ++state.live;
+    return index;
+}
+
+std::uint32_t TweenPool::AllocateValue(TweenKind kind, LifetimeId owner, float duration, const TweenAccessor& accessor,
+                                       void* target, int components, const float* end) {
+    const std::uint32_t index = Allocate(kind, owner, duration);
+    TweenRecord& record = At(index);
+    record.accessor = &accessor;
+    record.target = target;
+    record.components = static_cast<std::uint8_t>(components);
+    std::copy(end, end + components, record.end);
+    return index;
+}
+
+std::uint32_t TweenPool::AllocatePath(LifetimeId owner, float duration, const TweenAccessor& accessor, void* target,
+                                      std::span<const Vector3> waypoints, bool closed) {
+    const std::uint32_t index = Allocate(TweenKind::Path, owner, duration);
+    TweenRecord& record = At(index);
+    record.accessor = &accessor;
+    record.target = target;
+    record.components = 3;
+    record.details->waypoints.assign(waypoints.begin(), waypoints.end());
+    record.details->closedPath = closed;
+    if (!waypoints.empty()) {
+        const Vector3 end = closed ? Vector3() : waypoints.back();
+        record.end[0] = end.x;
+        record.end[1] = end.y;
+        record.end[2] = end.z;
+    }
     return index;
 }
 
@@ -399,7 +476,7 @@ TweenRecord& TweenPool::At(std::uint32_t index) {
 
 TweenRecord* TweenPool::Find(std::uint32_t index, std::uint32_t generation) {
     PoolState& state = State();
-    if (index >= state.records.size()) {
+    if (index >= state.records.Size()) {
         return nullptr;
     }
     TweenRecord& record = state.records[index];
@@ -415,10 +492,10 @@ void TweenPool::Kill(std::uint32_t index, bool complete) {
         KillSilently(record);
         return;
     }
-    if (complete && !record.completing && record.parent == TweenRecord::NoParent) {
+    if (complete && !record.completing && !record.nested) {
         record.completing = true;
         record.delayDone = true;
-        const double pass = PassSpan(record);
+        const double pass = record.duration;
         const double end = record.loops >= 0 ? FullDuration(record)
                                              : (std::floor(record.position / std::max(pass, 1e-9)) + 1.0) * pass;
         record.position = end;
@@ -428,7 +505,7 @@ void TweenPool::Kill(std::uint32_t index, bool complete) {
         if (record.loops < 0) {
             // An endless tween has no end of its own: the end of this pass stands in for it.
             record.reachedEnd = true;
-            Invoke(record, record.onComplete);
+            Invoke(record, record.details->onComplete);
         }
     }
     MarkKilled(record, true);
@@ -436,17 +513,18 @@ void TweenPool::Kill(std::uint32_t index, bool complete) {
 
 void TweenPool::Restart(std::uint32_t index, bool includeDelay) {
     TweenRecord& record = At(index);
-    if (!Alive(record) || record.parent != TweenRecord::NoParent) {
+    if (!Alive(record) || record.nested) {
         return;
     }
+    TweenDetails& details = *record.details;
     record.paused = false;
     record.position = 0.0;
     record.reachedEnd = false;
-    record.renderedLoop = 0;
-    record.rendered = -1.0;
-    if (includeDelay && record.delay > 0.0f) {
+    details.renderedLoop = 0;
+    details.rendered = -1.0;
+    if (includeDelay && details.delay > 0.0f) {
         record.delayDone = false;
-        record.delayElapsed = 0.0;
+        details.delayElapsed = 0.0;
         return;
     }
     record.delayDone = true;
@@ -459,14 +537,15 @@ void TweenPool::Nest(std::uint32_t sequence, std::uint32_t child, double at) {
     if (parent.started) {
         throw InvalidOperationError("A sequence can't be changed once it has started.");
     }
-    if (sequence == child || record.started || record.parent != TweenRecord::NoParent) {
+    if (sequence == child || record.started || record.nested) {
         throw InvalidOperationError("Only a tween that hasn't started and isn't nested can join a sequence.");
     }
-    record.parent = sequence;
+    record.nested = true;
     record.loops = std::max(record.loops, 1);
     --State().live;
-    parent.children.push_back({child, at});
-    parent.duration = std::max(parent.duration, static_cast<float>(at + record.delay + ChildSpan(record)));
+    State().compactionDue = true;
+    parent.details->children.push_back({child, at});
+    parent.duration = std::max(parent.duration, static_cast<float>(at + record.details->delay + ChildSpan(record)));
 }
 
 std::size_t TweenPool::TopLevelCount() {
@@ -483,13 +562,17 @@ std::size_t TweenPool::LiveCount() {
 
 void TweenPool::Step() {
     PoolState& state = State();
-    const double scaled = Time::DeltaTime();
-    const double unscaled = Time::UnscaledDeltaTime();
-    const std::int64_t frame = Time::FrameCount();
+    const StepClock clock{Time::DeltaTime(), Time::UnscaledDeltaTime(), Time::FrameCount()};
     // Tweens created by callbacks during this step wait for the next frame.
     const std::size_t count = state.active.size();
     for (std::size_t i = 0; i < count; ++i) {
-        StepRecord(state.active[i], scaled, unscaled, frame);
+        if (i + RecordPrefetchDistance < count) {
+            Prefetch(&state.records[state.active[i + RecordPrefetchDistance]], sizeof(TweenRecord));
+        }
+        if (i + TargetPrefetchDistance < count) {
+            PrefetchTarget(state.records[state.active[i + TargetPrefetchDistance]]);
+        }
+        StepRecord(state.records[state.active[i]], clock);
     }
     Compact();
 }

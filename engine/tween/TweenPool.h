@@ -1,19 +1,29 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "engine/core/math/Vector3.h"
+#include "engine/tween/TweenDetails.h"
 #include "engine/tween/TweenRecord.h"
 
 namespace engine {
 
 /// The records behind every tween, sequence and delayed call, and the clock that advances them at the update step.
-/// Records are pooled and keep their buffers, so that a steady game allocates nothing here. Removal waits for the end
-/// of a step, so that a tween may kill or complete itself (or others) from its own callbacks. Main thread only; the
-/// tween module's handles are its only callers.
+/// Records are pooled, never move, and keep their buffers, so that a steady game allocates nothing here. Removal
+/// waits for the end of a step, so that a tween may kill or complete itself (or others) from its own callbacks. Main
+/// thread only; the tween module's handles are its only callers.
 class TweenPool {
 public:
     /// A fresh top-level record (active, unstarted), created in this frame.
     static std::uint32_t Allocate(TweenKind kind, LifetimeId owner, float duration);
+    /// A fresh value or rotation tween of `components` floats towards `end`, reading and writing `target` through
+    /// `accessor` (which must outlive the record).
+    static std::uint32_t AllocateValue(TweenKind kind, LifetimeId owner, float duration, const TweenAccessor& accessor,
+                                       void* target, int components, const float* end);
+    /// A fresh path tween through `waypoints`, reading and writing a `Vector3` of `target` through `accessor`.
+    static std::uint32_t AllocatePath(LifetimeId owner, float duration, const TweenAccessor& accessor, void* target,
+                                      std::span<const Vector3> waypoints, bool closed);
     /// The record that `index` had at `generation`, while it is active (not killed, not completed); else null.
     static TweenRecord* Find(std::uint32_t index, std::uint32_t generation);
     static TweenRecord& At(std::uint32_t index);

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <vector>
 
 #include "engine/core/Lifetime.h"
-#include "engine/tween/CatmullRomPath.h"
 #include "engine/tween/Easing.h"
-#include "engine/tween/TweenId.h"
+#include "engine/tween/TweenAccessor.h"
 
 namespace engine {
+
+struct TweenDetails;
 
 /// How a looping tween begins each new cycle: from its start again, or back and forth.
 enum class LoopType : std::uint8_t { Restart, Yoyo };
@@ -23,62 +22,35 @@ enum class TweenKind : std::uint8_t {
     Callback, // a call (a delayed call, or a sequence's callback)
 };
 
-/// A placed child of a sequence: a record and its start on the sequence's time line, seconds.
-struct SequenceChild {
-    std::uint32_t record;
-    double at;
-};
-
-/// One tween, sequence or delayed call of the pool. Only the tween module reads it; game code holds `Tween` handles.
+/// One tween, sequence or delayed call of the pool: what every step reads, in a record small enough that a hundred
+/// thousand of them fit the caches. The rest lives in its `TweenDetails`. Only the tween module reads it; game code
+/// holds `Tween` handles.
 struct TweenRecord {
-    static constexpr std::uint32_t NoParent = UINT32_MAX;
-
-    // Identity
-    std::uint32_t generation = 1;
-    bool inUse = false;
-    bool killed = false;
-    TweenKind kind = TweenKind::Value;
     LifetimeId owner;
-    TweenId id;
-    std::uint32_t parent = NoParent;
-    std::int64_t createdFrame = 0;
-
-    // Timing, seconds
-    float delay = 0.0f;
-    float duration = 0.0f;
-    int loops = 1; // -1 for ever
-    LoopType loopType = LoopType::Restart;
-    Ease ease = Ease::Unset;
-    bool unscaled = false;
-    bool paused = false;
-    bool started = false;
-    bool delayDone = false;
-    bool reachedEnd = false; // the OnComplete of the current pass ran
-    bool completing = false;
-    double delayElapsed = 0.0;
-    double position = 0.0;  // own time past the delay, loops included
-    double rendered = -1.0; // the time last rendered (sequences fire callbacks that it passes)
-    int renderedLoop = 0;
-
-    // Values
-    int components = 0;
+    double position = 0.0; // own time past the delay, loops included, seconds
     float start[4] = {};
     float end[4] = {};
-    std::function<void(float*)> get;
-    std::function<void(const float*)> set;
-    CatmullRomPath path;
-    std::vector<Vector3> waypoints; // as given; the path starts where the target is when the tween starts
-    bool closedPath = false;
-
-    // Sequences
-    std::vector<SequenceChild> children;
-    double lastAppendAt = 0.0;
-
-    // Callbacks, owned by `owner`
-    std::function<void()> onStart;
-    std::function<void()> onUpdate;
-    std::function<void()> onComplete;
-    std::function<void()> onKill;
+    const TweenAccessor* accessor = nullptr; // none for sequences and calls
+    void* target = nullptr;
+    TweenDetails* details = nullptr; // set once by the pool, for the record's whole life
+    float duration = 0.0f;           // one pass, seconds
+    int loops = 1;                   // -1 for ever
+    std::uint32_t generation = 1;
+    TweenKind kind = TweenKind::Value;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = Ease::Unset;
+    std::uint8_t components = 0;
+    bool inUse : 1 = false;
+    bool killed : 1 = false;
+    bool nested : 1 = false; // a sequence's child, which its sequence steps
+    bool paused : 1 = false;
+    bool unscaled : 1 = false;
+    bool started : 1 = false;
+    bool delayDone : 1 = false;
+    bool reachedEnd : 1 = false; // the OnComplete of the current pass ran
+    bool completing : 1 = false;
+    bool aged : 1 = false; // stepped in a frame after the one of its creation
+    bool hasOnUpdate : 1 = false;
 };
 
 } // namespace engine

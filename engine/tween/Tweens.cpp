@@ -9,6 +9,18 @@ Tween HandleOf(std::uint32_t index) {
     return Tween::FromParts(index, TweenPool::At(index).generation);
 }
 
+// Game code's own getters and setters, which live in the record's details.
+constexpr TweenAccessor ClosureAccessor{
+    [](void* target, float* out) { static_cast<TweenDetails*>(target)->get(out); },
+    [](void* target, const float* in) { static_cast<TweenDetails*>(target)->set(in); },
+};
+
+void AttachClosures(TweenRecord& record, std::function<void(float*)> read, std::function<void(const float*)> write) {
+    record.target = record.details;
+    record.details->get = std::move(read);
+    record.details->set = std::move(write);
+}
+
 // Applies `action` to every live top-level record that `matches`; callbacks it triggers may create or kill tweens.
 template <class Match, class Action>
 int ForEachTopLevel(Match&& matches, Action&& action) {
@@ -16,7 +28,7 @@ int ForEachTopLevel(Match&& matches, Action&& action) {
     for (std::size_t i = 0; i < TweenPool::TopLevelCount(); ++i) {
         const std::uint32_t index = TweenPool::TopLevelAt(i);
         const TweenRecord& record = TweenPool::At(index);
-        if (record.inUse && !record.killed && record.parent == TweenRecord::NoParent && matches(record)) {
+        if (record.inUse && !record.killed && !record.nested && matches(record)) {
             action(index);
             ++count;
         }
@@ -28,27 +40,17 @@ int ForEachTopLevel(Match&& matches, Action&& action) {
 
 Tween Tweens::Create(LifetimeId owner, bool rotation, int components, const float* end,
                      std::function<void(float*)> read, std::function<void(const float*)> write, float duration) {
-    const std::uint32_t index = TweenPool::Allocate(rotation ? TweenKind::Rotation : TweenKind::Value, owner, duration);
-    TweenRecord& record = TweenPool::At(index);
-    record.components = components;
-    std::copy(end, end + components, record.end);
-    record.get = std::move(read);
-    record.set = std::move(write);
+    const TweenKind kind = rotation ? TweenKind::Rotation : TweenKind::Value;
+    const std::uint32_t index =
+        TweenPool::AllocateValue(kind, owner, duration, ClosureAccessor, nullptr, components, end);
+    AttachClosures(TweenPool::At(index), std::move(read), std::move(write));
     return HandleOf(index);
 }
 
 Tween Tweens::CreatePath(LifetimeId owner, std::function<void(float*)> read, std::function<void(const float*)> write,
                          std::span<const Vector3> waypoints, float duration, bool closed) {
-    const std::uint32_t index = TweenPool::Allocate(TweenKind::Path, owner, duration);
-    TweenRecord& record = TweenPool::At(index);
-    record.components = 3;
-    record.waypoints.assign(waypoints.begin(), waypoints.end());
-    record.closedPath = closed;
-    if (!waypoints.empty()) {
-        TweenValue<Vector3>::Write(closed ? Vector3() : waypoints.back(), record.end);
-    }
-    record.get = std::move(read);
-    record.set = std::move(write);
+    const std::uint32_t index = TweenPool::AllocatePath(owner, duration, ClosureAccessor, nullptr, waypoints, closed);
+    AttachClosures(TweenPool::At(index), std::move(read), std::move(write));
     return HandleOf(index);
 }
 
@@ -65,14 +67,14 @@ Tween Tweens::Delay(LifetimeId owner, float seconds, std::function<void()> actio
     }
     const std::uint32_t index = TweenPool::Allocate(TweenKind::Callback, owner, 0.0f);
     TweenRecord& record = TweenPool::At(index);
-    record.delay = seconds;
+    record.details->delay = seconds;
     record.unscaled = unscaled;
-    record.onComplete = std::move(action);
+    record.details->onComplete = std::move(action);
     return HandleOf(index);
 }
 
 int Tweens::Kill(const TweenId& id, bool complete) {
-    return ForEachTopLevel([&id](const TweenRecord& record) { return record.id == id; },
+    return ForEachTopLevel([&id](const TweenRecord& record) { return record.details->id == id; },
                            [complete](std::uint32_t index) { TweenPool::Kill(index, complete); });
 }
 
@@ -82,18 +84,18 @@ int Tweens::KillOwnedBy(LifetimeId owner, bool complete) {
 }
 
 int Tweens::Pause(const TweenId& id) {
-    return ForEachTopLevel([&id](const TweenRecord& record) { return record.id == id; },
+    return ForEachTopLevel([&id](const TweenRecord& record) { return record.details->id == id; },
                            [](std::uint32_t index) { TweenPool::At(index).paused = true; });
 }
 
 int Tweens::Play(const TweenId& id) {
-    return ForEachTopLevel([&id](const TweenRecord& record) { return record.id == id; },
+    return ForEachTopLevel([&id](const TweenRecord& record) { return record.details->id == id; },
                            [](std::uint32_t index) { TweenPool::At(index).paused = false; });
 }
 
 bool Tweens::IsTweening(const TweenId& id) {
     bool found = false;
-    ForEachTopLevel([&id](const TweenRecord& record) { return record.id == id && record.owner.IsAlive(); },
+    ForEachTopLevel([&id](const TweenRecord& record) { return record.details->id == id && record.owner.IsAlive(); },
                     [&found](std::uint32_t) { found = true; });
     return found;
 }

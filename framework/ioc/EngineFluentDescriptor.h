@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "engine/core/Ref.h"
+#include "engine/core/types/ValueTraits.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/TypeNameHelper.h"
@@ -10,10 +11,11 @@
 
 namespace vantor::ioc {
 
-/// A registration of a component service: at resolution a new scene object, named after T, gets a T, and unless the
-/// service is transient the object survives scene changes. The container holds the component without owning it and
-/// refuses to hand it out (with `ObjectDisposedError`) once its object was destroyed. A T that is not a component
-/// resolves to nothing.
+/// A registration of an engine service. A component T: at resolution a new scene object, named after T, gets a T, and
+/// unless the service is transient the object survives scene changes; the container holds the component without
+/// owning it and refuses to hand it out (with `ObjectDisposedError`) once its object was destroyed. A settings-asset
+/// T (a described record): a new in-memory one with its defaults, owned by the container. Any other T resolves to
+/// nothing.
 template <class T>
 class EngineFluentDescriptor final : public IFluentGeneral<EngineFluentDescriptor<T>> {
 public:
@@ -51,13 +53,16 @@ private:
 
     static ImplementationFactory MakeFactory(ServiceLifetime lifetime) {
         return [lifetime](IServiceProvider&) -> ServiceObject {
+            [[maybe_unused]] const bool persistent = lifetime != ServiceLifetime::Transient;
             if constexpr (std::is_base_of_v<engine::Component, T> && std::is_default_constructible_v<T>) {
                 engine::SceneObject& object = engine::SceneObject::Create(TypeNameHelper::GetTypeDisplayName<T>(false));
                 T& component = object.AddComponent<T>();
-                if (lifetime != ServiceLifetime::Transient) {
+                if (persistent) {
                     object.DontDestroyOnLoad();
                 }
                 return Guarded(component);
+            } else if constexpr (engine::DescribedType<T> && std::is_default_constructible_v<T>) {
+                return ServiceObject::Owned(std::make_shared<T>());
             } else {
                 return {};
             }

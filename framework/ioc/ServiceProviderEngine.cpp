@@ -55,18 +55,15 @@ void ServiceProviderEngine::AddService(const IServiceDescriptor& descriptor) {
     _implementations.emplace(implementationType, std::move(entity));
 }
 
-// Checks every binding before storing any, so that a refused registration leaves the maps as they were.
+// Checks every binding against what is stored before storing any, so that a refused registration leaves the maps as
+// they were. Each binding is checked against the stored collection alone: an abstraction that one registration names
+// twice holds that service once, under the options of its last binding.
 void ServiceProviderEngine::Bind(ServiceEntity& entity) {
     std::vector<std::pair<const Type*, ServiceEntityCollection>> staged;
     for (const ServiceBinding& binding : entity.Bindings()) {
-        auto current = std::find_if(staged.rbegin(), staged.rend(),
-                                    [&binding](const auto& entry) { return entry.first == binding.Type; });
-        ServiceEntityCollection existing;
-        if (current != staged.rend()) {
-            existing = current->second;
-        } else if (const auto found = _abstractions.find(binding.Type); found != _abstractions.end()) {
-            existing = found->second;
-        }
+        const auto found = _abstractions.find(binding.Type);
+        const ServiceEntityCollection existing =
+            found != _abstractions.end() ? found->second : ServiceEntityCollection();
         staged.emplace_back(binding.Type, existing.CheckAndAdd(entity, binding));
     }
     for (auto& [abstraction, collection] : staged) {

@@ -56,6 +56,9 @@ public:
 struct JsonReader {
     bool strict = false;
     ObjectReferences* references = nullptr;
+    /// A null for a shared record is a value of the wrong kind instead of "none": the remote overlay must not empty
+    /// a record that the game takes to be there.
+    bool refuseNullRecords = false;
 };
 
 /// State of one JSON write. `enumsAsNumbers` is set by a field whose stored form must be a number.

@@ -416,6 +416,9 @@ struct ValueTraits<std::shared_ptr<R>> {
         out[TypeKey] = type.Name();
     }
     static void Read(const nlohmann::json& in, std::shared_ptr<R>& pointer, JsonReader& reader) {
+        if (in.is_null() && reader.refuseNullRecords) {
+            ThrowWrongKind("an object", in);
+        }
         if (in.is_null()) {
             pointer.reset();
             return;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/canvas/ISprite.h"
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector4.h"
@@ -13,8 +14,9 @@ namespace engine {
 
 /// A picture for the interface or the world: a block of a texture page, where it is held (its pivot), which edge
 /// bands keep their size when it is stretched (its 9-slice border), and how many of its pixels make one unit. A
-/// sprite never changes; drawers read it from any number of places through `shared_ptr`.
-class Sprite {
+/// sprite never changes; drawers read it from any number of places through `shared_ptr`. Interface images show it
+/// directly (it is their `ISprite`).
+class Sprite final : public ISprite {
 public:
     /// Pixels per unit when nothing says otherwise.
     static constexpr float DefaultPixelsPerUnit = 100.0f;
@@ -40,9 +42,14 @@ public:
     Vector2 Pivot() const;
     Vector2 NormalizedPivot() const { return _pivot; }
     /// (left, bottom, right, top) in pixels.
-    const Vector4& Border() const { return _border; }
-    float PixelsPerUnit() const { return _pixelsPerUnit; }
-    /// The sprite's size in units: pixels over pixels per unit.
+    Vector4 Border() const override { return _border; }
+    float PixelsPerUnit() const override { return _pixelsPerUnit; }
+    /// The page, as the canvas samples it.
+    const ICanvasTexture* Texture() const override { return _page.get(); }
+    /// The block in texels, as the canvas meshes it.
+    Rect TextureRect() const override { return GetRect(); }
+    /// The sprite's size in units: pixels over pixels per unit (`ISprite::Size`, through the interface, counts
+    /// texels).
     Vector2 Size() const;
 
     /// The block's texture coordinates (uMin, vMin, uMax, vMax), v counting up from the page's bottom row.

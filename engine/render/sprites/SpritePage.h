@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/canvas/ICanvasTexture.h"
 #include "engine/render/sprites/Bitmap.h"
 
 namespace engine {
@@ -9,14 +10,14 @@ namespace engine {
 /// One texture's worth of sprite pixels (an atlas page, or a picture of its own), kept on the processor. The
 /// renderer uploads it and uploads it again whenever `Version` has moved on; the pixels are straight alpha. Main
 /// thread only.
-class SpritePage {
+class SpritePage final : public ICanvasTexture {
 public:
     /// A page that shows `bitmap`; its version starts at 1.
     explicit SpritePage(Bitmap bitmap);
 
     const Bitmap& GetBitmap() const { return _bitmap; }
-    int Width() const { return _bitmap.Width(); }
-    int Height() const { return _bitmap.Height(); }
+    int Width() const override { return _bitmap.Width(); }
+    int Height() const override { return _bitmap.Height(); }
     /// Grows by one with every change to the pixels, never repeats, starts at 1.
     std::uint64_t Version() const { return _version; }
     /// A number no other page of this process has, for caches keyed by page.

@@ -20,6 +20,11 @@ struct CellAddress {
 
     constexpr auto operator<=>(const CellAddress&) const = default;
 
+    /// Offsets between cells, as the searches step through the grid.
+    constexpr CellAddress operator+(const CellAddress& o) const { return {wi + o.wi, hi + o.hi}; }
+    constexpr CellAddress operator-(const CellAddress& o) const { return {wi - o.wi, hi - o.hi}; }
+    constexpr CellAddress operator*(std::int32_t s) const { return {wi * s, hi * s}; }
+
     std::int32_t wi = 0;
     std::int32_t hi = 0;
 };

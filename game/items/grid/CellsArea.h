@@ -22,6 +22,8 @@ struct CellsArea {
     }
     /// Whether all four numbers agree.
     static constexpr bool IsEqual(const CellsArea& a, const CellsArea& b) { return a == b; }
+    /// The same rectangle moved by `offset` cells.
+    constexpr CellsArea Shifted(CellAddress offset) const { return {bl + offset, tr + offset}; }
     /// The corners as "1x2 - 3x4" (bottom-left column and row, then top-right), for logs and the console.
     std::string DebugStr() const;
 

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -278,7 +279,8 @@ TEST_F(AnimatorTest, ControllerFaultsNameThePlace) {
 }
 
 TEST_F(AnimatorTest, LibraryLoadsSharedAssetsByPathAndRefusesPathsOutOfItsFolder) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "nookwise-animation-library";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("nookwise-animation-library-" + std::to_string(::getpid()) + "");
     std::filesystem::create_directories(folder / "animations" / "Box");
     std::filesystem::create_directories(folder / "animators");
     std::ofstream(folder / "animations" / "Box" / "Open.json") << R"({"length": 2 /* seconds */})";

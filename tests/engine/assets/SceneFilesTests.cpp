@@ -147,7 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadSceneCase{"UnknownKey", "{\"objects\": [{\"name\": \"A\",\n\"colour\": 1}]}",
                      "scenes/Bad.json:2: A: unknown key \"colour\""},
         BadSceneCase{"LayerOutOfRange", "{\"objects\": [{\"name\": \"A\", \"layer\": 32}]}",
-                     "scenes/Bad.json:1: A: layer: 32 is outside 0 to 31"}),
+                     "scenes/Bad.json:1: A: layer: 32 is outside 0 to 31"},
+        BadSceneCase{"UnknownLayerName", "{\"objects\": [{\"name\": \"A\", \"layer\": \"Attic\"}]}",
+                     "scenes/Bad.json:1: A: layer: no layer is named \"Attic\""}),
     [](const ::testing::TestParamInfo<BadSceneCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SceneFilesTest, ErrorInsideATemplateNamesTheTemplateFile) {

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,8 @@ namespace {
 class MaterialTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _folder = std::filesystem::temp_directory_path() / "nookwise-material-assets";
+        _folder =
+            std::filesystem::temp_directory_path() / ("nookwise-material-assets-" + std::to_string(::getpid()) + "");
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder / "shaders");
         std::filesystem::create_directories(_folder / "materials");

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,8 @@ TEST_F(RenderTextureTest, PngKeepsEveryPixelAndIsWrittenWhole) {
     Texture2D image(3, 2, TextureFormat::RGBA32);
     image.SetPixel(0, 0, {255, 0, 0, 255});
     image.SetPixel(2, 1, {0, 0, 255, 128});
-    const auto folder = std::filesystem::temp_directory_path() / "nookwise-render-png";
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("nookwise-render-png-" + std::to_string(::getpid()) + "");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const auto path = folder / "photo.png";
@@ -69,7 +71,8 @@ TEST_F(RenderTextureTest, PngKeepsEveryPixelAndIsWrittenWhole) {
 TEST_F(RenderTextureTest, CaptureFrameWritesTheScreenAsPng) {
     Camera& camera = AddCamera("Camera", {0, 0, -10}, {0, 0, 0});
     camera.SetBackgroundColor(Coral);
-    const auto path = std::filesystem::temp_directory_path() / "nookwise-render-shot.png";
+    const auto path =
+        std::filesystem::temp_directory_path() / ("nookwise-render-shot-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(RenderPipeline::CaptureFrame(path));
     const auto shot = Texture2D::LoadFromFile(path);
     ASSERT_NE(shot, nullptr);

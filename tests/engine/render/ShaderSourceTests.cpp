@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,8 @@ namespace {
 class ShaderSourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _folder = std::filesystem::temp_directory_path() / "nookwise-shader-source";
+        _folder =
+            std::filesystem::temp_directory_path() / ("nookwise-shader-source-" + std::to_string(::getpid()) + "");
         std::filesystem::create_directories(_folder);
         Write("common.glsl", "float Shared() { return 1.0; }\n");
         Write("nested.glsl", "#include \"common.glsl\"\nfloat Nested() { return Shared(); }\n");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Errors.h"
+#include "engine/core/types/TypeBuilder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/NullReferenceError.h"
@@ -19,6 +20,16 @@ class BetaAccess : public ServiceSingleton<IBeta> {};
 
 /// A service that lives on a scene object.
 class Lamp final : public engine::Component, public IGamma {};
+
+/// A settings asset, which an engine registration makes in memory.
+class Tuning final : public IGamma {
+public:
+    static void Describe(engine::TypeBuilder<Tuning>& type) { type.Field("_speed", &Tuning::_speed); }
+    float Speed() const { return _speed; }
+
+private:
+    float _speed = 2.5f;
+};
 
 class ServiceSingletonTest : public ::testing::Test {
 protected:
@@ -55,6 +66,15 @@ TEST_F(ServiceSingletonTest, ComponentServicesLiveOnObjectsThatSurviveSceneChang
     engine::SceneObject::Destroy(component->GetSceneObject());
     RunFrames(1);
     EXPECT_THROW(GetService<IGamma>(container), engine::ObjectDisposedError);
+}
+
+TEST_F(ServiceSingletonTest, SettingsAssetServicesAreMadeInMemoryWithTheirDefaults) {
+    ServiceContainer container;
+    CreateEngineService<Tuning>(container).BindTo<IGamma>().AsSingleton();
+    const auto tuning = std::dynamic_pointer_cast<Tuning>(GetRequiredService<IGamma>(container));
+    ASSERT_NE(tuning, nullptr);
+    EXPECT_EQ(tuning->Speed(), 2.5f);
+    EXPECT_EQ(GetService<IGamma>(container), tuning) << "one object for a singleton";
 }
 
 } // namespace

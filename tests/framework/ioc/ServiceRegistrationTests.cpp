@@ -129,6 +129,18 @@ TEST(ServiceRegistrationTest, ExclusiveBindingNeedsAFreeAbstraction) {
     EXPECT_EQ(GetRequiredService<IAlpha>(container)->Name(), "alpha");
 }
 
+// Every binding of one registration is checked against what was stored before it, not against its own earlier ones.
+TEST(ServiceRegistrationTest, AbstractionNamedTwiceByOneRegistrationHoldsItOnce) {
+    ServiceContainer container;
+    CreateService<Alpha>(container).ExclusivelyBindTo<IAlpha>().ExclusivelyBindTo<IAlpha>().AsSingleton();
+    CreateService<Multi>(container).BindTo<IBeta>().BindTo<IBeta>().AsSingleton();
+    EXPECT_EQ(GetRequiredService<IAlpha>(container)->Name(), "alpha");
+    const std::shared_ptr<ServiceList<IBeta>> betas = GetService<ServiceList<IBeta>>(container);
+    ASSERT_NE(betas, nullptr);
+    EXPECT_EQ(betas->size(), 1u);
+    EXPECT_THROW(CreateService<OtherAlpha>(container).BindTo<IAlpha>().AsSingleton(), engine::InvalidOperationError);
+}
+
 TEST(ServiceRegistrationTest, SameImplementationTypeRegistersOnce) {
     ServiceContainer container;
     CreateService<Alpha>(container).BindTo<IAlpha>().AsSingleton();

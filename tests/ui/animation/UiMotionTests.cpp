@@ -3,7 +3,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
-#include "tests/ui/UiFixture.h"
+#include "tests/ui/InterfaceFixture.h"
 #include "ui/animation/UiMotionExtensions.h"
 
 namespace quillora {

@@ -1,7 +1,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
-#include "tests/ui/UiFixture.h"
+#include "tests/ui/InterfaceFixture.h"
 #include "ui/controls/CurrencyControl.h"
 #include "ui/controls/DuplicatesList.h"
 #include "ui/controls/ProgressBar.h"

@@ -2,7 +2,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/PointerEventData.h"
 #include "engine/core/types/TypeBuilder.h"
-#include "tests/ui/UiFixture.h"
+#include "tests/ui/InterfaceFixture.h"
 #include "toolkit/save/QuillGameSaveDataOf.h"
 #include "ui/controls/CurrencyButtonModule.h"
 #include "ui/controls/QuillButton.h"

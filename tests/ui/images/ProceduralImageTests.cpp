@@ -1,4 +1,4 @@
-#include "tests/ui/UiFixture.h"
+#include "tests/ui/InterfaceFixture.h"
 #include "ui/images/RaysImage.h"
 #include "ui/images/RectHoleImage.h"
 #include "ui/images/RoundedRectImage.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Errors.h"
-#include "tests/ui/UiFixture.h"
+#include "tests/ui/InterfaceFixture.h"
 #include "ui/localisation/BidirectionalTextUtils.h"
 #include "ui/localisation/UnicodeTable.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/core/Ref.h"
-#include "tests/ui/UiFixture.h"
+#include "tests/ui/InterfaceFixture.h"
 #include "tests/ui/screens/ScreenTestScreens.h"
 #include "ui/screens/UIScreenLayout.h"
 

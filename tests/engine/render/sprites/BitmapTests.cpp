@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,8 @@ TEST(Bitmap, RefusesSidesOutOfRange) {
 
 TEST(Bitmap, PngRoundTripKeepsPixelsAndBottomRowFirst) {
     const Bitmap original = Gradient(5, 3);
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "bitmap-round-trip.png";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("bitmap-round-trip-" + std::to_string(::getpid()) + ".png");
     std::string error;
     ASSERT_TRUE(original.SavePng(file, &error)) << error;
     const std::optional<Bitmap> loaded = Bitmap::LoadPng(file);
@@ -68,7 +70,8 @@ TEST(Bitmap, SavingPremultipliedWritesStraightAlpha) {
     Bitmap bitmap(1, 1);
     bitmap.SetPixel(0, 0, {200, 100, 50, 128});
     bitmap.Premultiply();
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "bitmap-premultiplied.png";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("bitmap-premultiplied-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(bitmap.SavePng(file));
     const std::optional<Bitmap> loaded = Bitmap::LoadPng(file);
     std::filesystem::remove(file);

@@ -1,0 +1,144 @@
+#include "game/items/placement/Utils.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/core/math/MathUtils.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/geometry/Mesh.h"
+
+namespace stowly {
+namespace {
+
+float RoundComponent(float value, float cellSize) {
+    return std::max(cellSize, static_cast<float>(engine::RoundToInt(value / cellSize)) * cellSize);
+}
+
+bool PositionLess(const engine::Vector3& a, const engine::Vector3& b) {
+    if (a.x != b.x) {
+        return a.x < b.x;
+    }
+    if (a.y != b.y) {
+        return a.y < b.y;
+    }
+    return a.z < b.z;
+}
+
+} // namespace
+
+std::string Utils::GetObjectPath(const engine::SceneObject& object) {
+    return object.Path();
+}
+
+engine::Vector3 Utils::RoundSizeForGrid(const engine::Vector3& size, float cellSize, bool roundX, bool roundY,
+                                        bool roundZ) {
+    engine::Vector3 rounded = size;
+    if (roundX) {
+        rounded.x = RoundComponent(size.x, cellSize);
+    }
+    if (roundY) {
+        rounded.y = RoundComponent(size.y, cellSize);
+    }
+    if (roundZ) {
+        rounded.z = RoundComponent(size.z, cellSize);
+    }
+    return rounded;
+}
+
+engine::Bounds Utils::RoundBoundsForGrid(const engine::Bounds& bb, float cellSize, bool roundX, bool roundY,
+                                         bool roundZ) {
+    return {bb.Center(), RoundSizeForGrid(bb.Size(), cellSize, roundX, roundY, roundZ)};
+}
+
+float Utils::RoundToCellsSize(float val, float cellSize) {
+    return static_cast<float>(engine::RoundToInt(val / cellSize)) * cellSize;
+}
+
+float Utils::CeilToCellsSize(float val, float cellSize) {
+    return static_cast<float>(engine::CeilToInt(val / cellSize)) * cellSize;
+}
+
+float Utils::GetBoundsIntersectionVolume(const engine::Bounds& a, const engine::Bounds& b) {
+    const engine::Vector3 overlap = engine::Vector3::Min(a.Max(), b.Max()) - engine::Vector3::Max(a.Min(), b.Min());
+    return overlap.x * overlap.y * overlap.z;
+}
+
+engine::Vector2 Utils::ScreenCenter() {
+    return {static_cast<float>(engine::Screen::Width()) * 0.5f, static_cast<float>(engine::Screen::Height()) * 0.5f};
+}
+
+engine::Vector2 Utils::CubicBezier2DAt(const engine::Vector2& origin, const engine::Vector2& c1,
+                                       const engine::Vector2& c2, const engine::Vector2& destination, float t) {
+    const engine::Vector3 point = CubicBezier3DAt(engine::Vector3(origin), engine::Vector3(c1), engine::Vector3(c2),
+                                                  engine::Vector3(destination), t);
+    return point.XY();
+}
+
+engine::Vector3 Utils::CubicBezier3DAt(const engine::Vector3& origin, const engine::Vector3& c1,
+                                       const engine::Vector3& c2, const engine::Vector3& destination, float t) {
+    const float u = 1.0f - t;
+    return origin * (u * u * u) + c1 * (3.0f * u * u * t) + c2 * (3.0f * u * t * t) + destination * (t * t * t);
+}
+
+engine::Vector3 Utils::ClosestPointOnLineSegment(const engine::Vector3& a, const engine::Vector3& b,
+                                                 const engine::Vector3& p) {
+    const engine::Vector3 ab = b - a;
+    const float lengthSquared = engine::Vector3::Dot(ab, ab);
+    if (lengthSquared == 0.0f) {
+        return a;
+    }
+    return a + ab * engine::Clamp01(engine::Vector3::Dot(p - a, ab) / lengthSquared);
+}
+
+std::vector<engine::Vector3> Utils::SmoothNormals(const std::vector<engine::Vector3>& vertices,
+                                                  const std::vector<engine::Vector3>& normals) {
+    std::vector<engine::Vector3> result = normals;
+    const std::size_t count = std::min(vertices.size(), normals.size());
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (PositionLess(vertices[a], vertices[b]) || PositionLess(vertices[b], vertices[a])) {
+            return PositionLess(vertices[a], vertices[b]);
+        }
+        return a < b;
+    });
+    for (std::size_t start = 0; start < count;) {
+        std::size_t end = start + 1;
+        while (end < count && vertices[order[end]] == vertices[order[start]]) {
+            ++end;
+        }
+        if (end - start > 1) {
+            engine::Vector3 sum;
+            for (std::size_t i = start; i < end; ++i) {
+                sum += normals[order[i]];
+            }
+            const engine::Vector3 smooth = sum.Normalized();
+            for (std::size_t i = start; i < end; ++i) {
+                result[order[i]] = smooth;
+            }
+        }
+        start = end;
+    }
+    return result;
+}
+
+int Utils::GetChildIndex(const engine::SceneObject& object) {
+    if (object.Parent() == nullptr) {
+        return -1;
+    }
+    return static_cast<int>(object.SiblingIndex());
+}
+
+std::optional<engine::Bounds> Utils::GetLocalShapeBounds(const engine::SceneObject& object) {
+    if (const auto* filter = object.GetComponent<engine::MeshFilter>(); filter != nullptr && filter->SharedMesh()) {
+        return filter->SharedMesh()->GetBounds();
+    }
+    if (const auto* box = object.GetComponent<engine::BoxCollider>()) {
+        return engine::Bounds(box->Center(), box->Size());
+    }
+    return std::nullopt;
+}
+
+} // namespace stowly

@@ -1,0 +1,311 @@
+// The first room as the player meets it: the scene file with its room, furniture and items, loaded by the app's own
+// list of types and drawn by the real renderer in a headless window.
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/ComponentTypes.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneFiles.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Log.h"
+#include "engine/core/math/Bounds.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneRuntime.h"
+
+namespace nookwise {
+namespace {
+
+using namespace engine;
+
+// The layer indices the content files carry by number.
+// The game names its layers when its types are registered; content names them too.
+int FurnitureLayer = -1;
+int StuffLayer = -1;
+int ShelfLayer = -1;
+
+constexpr int ScreenWidth = 540;
+constexpr int ScreenHeight = 960;
+constexpr double FrameSeconds = 1.0 / 60.0;
+
+// Authored numbers are rounded to the millimetre or so.
+constexpr float FitTolerance = 0.006f;
+constexpr float PlaceTolerance = 0.004f;
+
+class RoomContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SceneRuntime::Install();
+        RegisterComponentTypes();
+        SceneFiles::Install();
+        FurnitureLayer = Layers::NameToLayer("Furniture");
+        StuffLayer = Layers::NameToLayer("Stuff");
+        ShelfLayer = Layers::NameToLayer("Shelf");
+        ASSERT_GE(FurnitureLayer, 0);
+        ASSERT_GE(StuffLayer, 0);
+        ASSERT_GE(ShelfLayer, 0);
+        _window = Window::Create({.width = ScreenWidth, .height = ScreenHeight, .headless = true, .vsync = false});
+        RenderDevice::Initialize(*_window);
+    }
+
+    void TearDown() override {
+        RenderDevice::Shutdown();
+        _window.reset();
+    }
+
+    /// Loads the first level and runs the frame that wakes its objects.
+    Scene& LoadRoom() {
+        Scene& scene = Scenes::LoadAdditive("lvl1");
+        FrameLoop::RunFrame(FrameSeconds, false);
+        return scene;
+    }
+
+    /// The objects that templates of `folder` made: the children of the scene's root `rootName`.
+    static std::vector<SceneObject*> Placed(const Scene& scene, const char* rootName) {
+        std::vector<SceneObject*> placed;
+        SceneObject* root = scene.Find(rootName);
+        if (root != nullptr) {
+            for (std::size_t i = 0; i < root->ChildCount(); ++i) {
+                placed.push_back(&root->Child(i));
+            }
+        }
+        return placed;
+    }
+
+    static std::vector<SceneObject*> Items(const Scene& scene) { return Placed(scene, "Items"); }
+
+    static std::vector<SceneObject*> Furniture(const Scene& scene) {
+        std::vector<SceneObject*> furniture = Placed(scene, "Room");
+        std::erase_if(furniture, [](SceneObject* object) { return object->Name() == "LivingRoom"; });
+        return furniture;
+    }
+
+    /// Every place marker of the scene: objects on the "Shelf" layer.
+    static std::vector<SceneObject*> Places(const Scene& scene) {
+        std::vector<SceneObject*> places;
+        scene.VisitDepthFirst(false, [&places](const SceneObject& object) {
+            if (object.Layer() == ShelfLayer) {
+                places.push_back(const_cast<SceneObject*>(&object));
+            }
+            return true;
+        });
+        return places;
+    }
+
+    static Camera& MainCamera() {
+        Camera* camera = Camera::Main();
+        if (camera == nullptr) {
+            throw std::runtime_error("the room has no camera tagged MainCamera");
+        }
+        return *camera;
+    }
+
+private:
+    std::unique_ptr<Window> _window;
+};
+
+std::vector<std::string> TemplatesIn(const std::string& folder) {
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(Assets::Root() / "templates" / folder)) {
+        if (entry.path().extension() == ".json") {
+            paths.push_back(folder + "/" + entry.path().stem().string());
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+bool Near(const Vector3& a, const Vector3& b, float tolerance) {
+    return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance && std::abs(a.z - b.z) <= tolerance;
+}
+
+std::string Text(const Vector3& v) {
+    return "[" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + "]";
+}
+
+/// A root of a furniture or item template carries its model, its renderer and one box collider around the model,
+/// on its layer; what lies below it carries no collider of its own.
+void ExpectFittedRoot(const SceneObject& root, int layer) {
+    SCOPED_TRACE(root.Name());
+    EXPECT_EQ(root.Layer(), layer);
+    std::vector<Collider*> colliders;
+    root.GetComponents(colliders);
+    ASSERT_EQ(colliders.size(), 1u);
+    const auto* box = dynamic_cast<const BoxCollider*>(colliders[0]);
+    ASSERT_NE(box, nullptr) << "the collider is a box";
+    const auto* renderer = root.GetComponent<MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    const Bounds model = renderer->LocalBounds();
+    EXPECT_TRUE(Near(box->Center(), model.Center(), FitTolerance))
+        << "center " << Text(box->Center()) << ", model's " << Text(model.Center());
+    EXPECT_TRUE(Near(box->Size(), model.Size(), FitTolerance))
+        << "size " << Text(box->Size()) << ", model's " << Text(model.Size());
+    std::vector<Collider*> below;
+    root.GetComponentsInChildren(below, true);
+    EXPECT_EQ(below.size(), 1u) << "only the root has a collider";
+}
+
+TEST_F(RoomContentTest, EveryTemplateRootFitsOneBoxColliderToItsModel) {
+    Scene& scene = Scenes::Create("Templates");
+    SceneObject& shelfRoot = scene.CreateObject("Shelf");
+    const std::pair<const char*, int> folders[] = {{"furniture", FurnitureLayer}, {"items", StuffLayer}};
+    for (const auto& [folder, layer] : folders) {
+        const auto paths = TemplatesIn(folder);
+        EXPECT_FALSE(paths.empty());
+        for (const std::string& path : paths) {
+            const auto found = Resources::LoadTemplate(path);
+            ASSERT_NE(found, nullptr) << path;
+            SceneObject& copy = found->Instantiate(&shelfRoot);
+            ExpectFittedRoot(copy, layer);
+            const Bounds model = copy.GetComponent<MeshRenderer>()->LocalBounds();
+            EXPECT_NEAR(model.Min().y, 0.0f, FitTolerance) << path << " stands on its origin";
+        }
+    }
+}
+
+TEST_F(RoomContentTest, TheFirstRoomLoadsWithoutAnError) {
+    const std::size_t errorsBefore = Log::ErrorCount();
+    Scene& scene = LoadRoom();
+    FrameLoop::RunFrame(FrameSeconds, true);
+    EXPECT_EQ(Log::ErrorCount(), errorsBefore);
+    EXPECT_GE(Furniture(scene).size(), 7u);
+    EXPECT_GE(Items(scene).size(), 8u);
+    EXPECT_NE(Light::Main(), nullptr);
+    EXPECT_TRUE(MainCamera().Orthographic());
+}
+
+TEST_F(RoomContentTest, FurnitureAndItemsInTheRoomKeepOneCollider) {
+    Scene& scene = LoadRoom();
+    for (SceneObject* furniture : Furniture(scene)) {
+        ExpectFittedRoot(*furniture, FurnitureLayer);
+    }
+    for (SceneObject* item : Items(scene)) {
+        ExpectFittedRoot(*item, StuffLayer);
+    }
+}
+
+TEST_F(RoomContentTest, EachItemStandsUprightOnAPlaceOfItsFurniture) {
+    Scene& scene = LoadRoom();
+    const auto places = Places(scene);
+    ASSERT_FALSE(places.empty());
+    for (SceneObject* item : Items(scene)) {
+        SCOPED_TRACE(item->Name());
+        const Transform& at = item->GetTransform();
+        const SceneObject* home = nullptr;
+        for (SceneObject* place : places) {
+            const Transform& surface = place->GetTransform();
+            const Collider* bearer = place->Parent()->GetComponent<Collider>();
+            const bool upright = Vector3::Dot(surface.Up(), at.Up()) > 0.999f;
+            const bool onPlane =
+                std::abs(Vector3::Dot(at.Position() - surface.Position(), surface.Up())) <= PlaceTolerance;
+            const Bounds reach = bearer != nullptr ? bearer->GetBounds() : Bounds();
+            const Vector3 foot = reach.ClosestPoint(at.Position());
+            if (upright && onPlane && bearer != nullptr && Near(foot, at.Position(), PlaceTolerance)) {
+                home = place;
+                break;
+            }
+        }
+        EXPECT_NE(home, nullptr) << "at " << Text(at.Position()) << " no place holds it";
+    }
+}
+
+TEST_F(RoomContentTest, PlacesLieOnFurnitureOrRoomSurfaces) {
+    Scene& scene = LoadRoom();
+    for (SceneObject* place : Places(scene)) {
+        SCOPED_TRACE(place->Path());
+        EXPECT_EQ(place->ChildCount(), 0u);
+        EXPECT_TRUE(place->Components().empty()) << "places are empty markers until the gameplay fills them";
+        const Collider* bearer = place->Parent()->GetComponent<Collider>();
+        ASSERT_NE(bearer, nullptr);
+        EXPECT_EQ(place->Parent()->Layer(), FurnitureLayer);
+        const Bounds reach = bearer->GetBounds();
+        const Vector3 position = place->GetTransform().Position();
+        EXPECT_TRUE(Near(reach.ClosestPoint(position), position, PlaceTolerance)) << "outside its bearer";
+    }
+}
+
+TEST_F(RoomContentTest, EveryPointOfTheScreenHasAColliderUnderIt) {
+    LoadRoom();
+    const Camera& camera = MainCamera();
+    constexpr int Columns = 18;
+    constexpr int Rows = 32;
+    for (int row = 0; row <= Rows; ++row) {
+        for (int column = 0; column <= Columns; ++column) {
+            const Vector3 screen{ScreenWidth * static_cast<float>(column) / Columns,
+                                 ScreenHeight * static_cast<float>(row) / Rows, 0.0f};
+            EXPECT_TRUE(Physics::Raycast(camera.ScreenPointToRay(screen)).has_value())
+                << "nothing under " << screen.x << ", " << screen.y;
+        }
+    }
+}
+
+TEST_F(RoomContentTest, TheCameraSeesEveryItemWhole) {
+    Scene& scene = LoadRoom();
+    const Camera& camera = MainCamera();
+    EXPECT_EQ(camera.PixelWidth(), ScreenWidth);
+    EXPECT_EQ(camera.PixelHeight(), ScreenHeight);
+    for (SceneObject* item : Items(scene)) {
+        SCOPED_TRACE(item->Name());
+        const Bounds bounds = item->GetComponent<MeshRenderer>()->GetBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 point{(corner & 1) != 0 ? bounds.Max().x : bounds.Min().x,
+                                (corner & 2) != 0 ? bounds.Max().y : bounds.Min().y,
+                                (corner & 4) != 0 ? bounds.Max().z : bounds.Min().z};
+            const Vector3 viewport = camera.WorldToViewportPoint(point);
+            EXPECT_GT(viewport.x, 0.0f);
+            EXPECT_LT(viewport.x, 1.0f);
+            EXPECT_GT(viewport.y, 0.0f);
+            EXPECT_LT(viewport.y, 1.0f);
+            EXPECT_GT(viewport.z, camera.NearClipPlane());
+            EXPECT_LT(viewport.z, camera.FarClipPlane());
+        }
+    }
+}
+
+std::filesystem::path ShotPath() {
+    if (const char* path = std::getenv("NOOKWISE_ROOM_SHOT"); path != nullptr && *path != '\0') {
+        return path;
+    }
+    const auto folder = std::filesystem::temp_directory_path() / "nookwise-room";
+    std::filesystem::create_directories(folder);
+    return folder / "lvl1.png";
+}
+
+TEST_F(RoomContentTest, TheRoomDrawsInFewCallsAndFillsTheMiddleOfTheScreen) {
+    LoadRoom();
+    QualitySettings::SetAntiAliasing(4);
+    std::string error;
+    ASSERT_TRUE(RenderPipeline::CaptureFrame(ShotPath(), &error)) << error;
+    EXPECT_LT(RenderPipeline::LastFrameStatistics().drawCalls, 80);
+
+    // The background is the camera's clear colour; the middle of the screen shows the room instead.
+    const auto image = RenderPipeline::ReadScreen();
+    ASSERT_NE(image, nullptr);
+    const auto background = image->GetPixel(2, 2);
+    const auto middle = image->GetPixel(ScreenWidth / 2, ScreenHeight / 2);
+    EXPECT_NE(middle, background);
+}
+
+} // namespace
+} // namespace nookwise

@@ -1,0 +1,119 @@
+#include <memory>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "framework/hosting/AppHostBuilderExtensions.h"
+#include "framework/hosting/CommonAppHostBuilder.h"
+#include "framework/ioc/ServiceFluentDescriptorExtensions.h"
+#include "framework/ioc/ServiceProviderExtensions.h"
+#include "toolkit/alerts/AlertsService.h"
+#include "toolkit/alerts/CommonAlertsService.h"
+#include "toolkit/audio/AudioService.h"
+#include "toolkit/haptics/HapticService.h"
+#include "toolkit/input/UserInputService.h"
+#include "toolkit/kit/KitFixture.h"
+#include "toolkit/plugin/QuilloraAssets.h"
+#include "toolkit/plugin/QuilloraExtensions.h"
+#include "toolkit/plugin/QuilloraPlugin.h"
+#include "toolkit/save/QuillGameSaveDataOf.h"
+
+namespace quillora {
+namespace {
+
+struct SavedSwitches final : QuillGameSaveDataOf<SavedSwitches> {
+    static void Describe(engine::TypeBuilder<SavedSwitches>& type) { type.Base<QuillGameSaveData>(); }
+    using QuillGameSaveData::SetInstance;
+};
+
+// Another library's alerts, bound on a higher layer before the toolkit configures.
+class OtherAlerts final : public IAlertsService {
+public:
+    engine::Ref<IAlert> ShowAlert(const AlertOptions&) override { return {}; }
+    void CloseAlert(engine::Ref<IAlert>) override {}
+    void CloseAlert(std::string_view) override {}
+};
+
+class OtherAlertsPlugin final : public vantor::IAppHostPlugin {
+public:
+    std::vector<vantor::AppHostLayer> Layers() const override { return {vantor::AppHostLayer::CommonServiceModules}; }
+    engine::Task<void> ConfigureAsync(std::shared_ptr<vantor::IAppHost> host, vantor::AppHostLayer,
+                                      engine::CancellationToken) override {
+        vantor::ioc::CreateService<OtherAlerts>(host->ServiceContainer(), std::make_shared<OtherAlerts>())
+            .ExclusivelyBindTo<IAlertsService>()
+            .AsSingleton();
+        return engine::Task<void>::Completed();
+    }
+    engine::Task<void> RunAsync(std::shared_ptr<vantor::IAppHost>, vantor::AppHostLayer,
+                                engine::CancellationToken) override {
+        return engine::Task<void>::Completed();
+    }
+};
+
+class QuilloraPluginTest : public testing::KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        engine::Log::SetMainThread();
+        engine::Log::SetEchoToStandardError(false);
+        engine::Time::SetRealClock(+[] { return engine::Time::UnscaledTime(); });
+    }
+
+    // Runs the host to its end and answers whether it finished without failing.
+    bool RunHost() {
+        bool launched = false;
+        vantor::Run(builder, {}, [&launched](vantor::IAppHost&) { launched = true; });
+        Step(10);
+        return launched;
+    }
+
+    vantor::ioc::IServiceContainer& Container() { return vantor::AppHost::ServiceContainer(); }
+
+    vantor::application_host::CommonAppHostBuilder builder;
+};
+
+TEST_F(QuilloraPluginTest, AloneItRegistersTheDefaultServicesAndStartsInputAndHaptics) {
+    QuilloraExtensions::AddQuillora(builder);
+    ASSERT_TRUE(RunHost());
+    EXPECT_NE(vantor::ioc::GetService<IUserInputService>(Container()), nullptr);
+    EXPECT_NE(dynamic_cast<CommonAlertsService*>(&AlertsService::Instance()), nullptr);
+    EXPECT_NE(vantor::ioc::GetService<IAudioService>(Container()), nullptr);
+    EXPECT_NE(vantor::ioc::GetService<IHapticService>(Container()), nullptr);
+    ASSERT_NE(UserInputService::Instance(), nullptr);
+    EXPECT_NE(UserInputService::Instance()->BackButtonController(), nullptr); // it ran
+}
+
+TEST_F(QuilloraPluginTest, AServiceBoundByAnEarlierPluginKeepsItsBinding) {
+    builder.AddPlugin(std::make_shared<OtherAlertsPlugin>());
+    QuilloraExtensions::AddQuillora(builder);
+    ASSERT_TRUE(RunHost());
+    EXPECT_NE(dynamic_cast<OtherAlerts*>(&AlertsService::Instance()), nullptr);
+    EXPECT_NE(vantor::ioc::GetService<IUserInputService>(Container()), nullptr);
+    EXPECT_NE(vantor::ioc::GetService<IHapticService>(Container()), nullptr);
+}
+
+TEST_F(QuilloraPluginTest, TheSavedSoundAndHapticSwitchesReachTheServices) {
+    auto save = std::make_shared<SavedSwitches>();
+    save->SetMuteMusic(true);
+    save->SetIsHapticEnabled(false);
+    SavedSwitches::SetInstance(save, "SavedSwitches");
+    QuilloraExtensions::AddQuillora(builder);
+    ASSERT_TRUE(RunHost());
+    EXPECT_TRUE(AudioService::Instance().MuteMusic());
+    EXPECT_FALSE(AudioService::Instance().MuteSfx());
+    EXPECT_FALSE(HapticService::Instance().IsEnabled());
+}
+
+TEST(QuilloraAssetsTest, TheGamesAssetNamesTheBackButtonAction) {
+    const char* source = std::getenv("NOOKWISE_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    ::setenv("NOOKWISE_ASSETS", (std::string(source) + "/assets").c_str(), 1);
+    const auto assets = QuilloraAssets::Instance();
+    ASSERT_NE(assets, nullptr);
+    EXPECT_EQ(QuilloraAssets::Instance(), assets);
+    ASSERT_NE(assets->BackButtonAction(), nullptr);
+    EXPECT_EQ(assets->RadialGradientSprite(), "sprites/effects/radial-gradient.svg");
+}
+
+} // namespace
+} // namespace quillora

@@ -1,0 +1,43 @@
+#include "toolkit/plugin/QuilloraPlugin.h"
+
+#include "toolkit/alerts/AlertsService.h"
+#include "toolkit/audio/AudioService.h"
+#include "toolkit/haptics/HapticService.h"
+#include "toolkit/input/UserInputService.h"
+#include "toolkit/save/QuillGameSaveData.h"
+
+namespace quillora {
+
+engine::Task<void> QuilloraPlugin::ConfigureAsync(std::shared_ptr<vantor::IAppHost> appHost, vantor::AppHostLayer,
+                                                  engine::CancellationToken) {
+    _useDefaultUserInputService = UserInputService::TryConfigureDefaultService(appHost);
+    AlertsService::TryConfigureDefaultService(appHost);
+    AudioService::TryConfigureDefaultService(appHost);
+    _useDefaultHapticService = HapticService::TryConfigureDefaultService(appHost);
+    return engine::Task<void>::Completed();
+}
+
+engine::Task<void> QuilloraPlugin::RunAsync(std::shared_ptr<vantor::IAppHost> appHost, vantor::AppHostLayer,
+                                            engine::CancellationToken) {
+    if (_useDefaultUserInputService) {
+        UserInputService::TryRunDefaultService(appHost, _config.UserInputService);
+    }
+    if (_useDefaultHapticService) {
+        HapticService::TryRunDefaultService(appHost);
+    }
+    ApplySavedSwitches();
+    return engine::Task<void>::Completed();
+}
+
+void QuilloraPlugin::ApplySavedSwitches() const {
+    const QuillGameSaveData* save = QuillGameSaveData::Instance();
+    if (save == nullptr) {
+        return;
+    }
+    IAudioService& audio = AudioService::Instance();
+    audio.SetMuteMusic(save->MuteMusic());
+    audio.SetMuteSfx(save->MuteSfx());
+    HapticService::Instance().SetIsEnabled(save->IsHapticEnabled());
+}
+
+} // namespace quillora

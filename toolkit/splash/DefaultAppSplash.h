@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "toolkit/splash/QuillAppSplash.h"
+
+namespace engine {
+class AspectRatioFitter;
+class CanvasGroup;
+class Image;
+class ISprite;
+} // namespace engine
+
+namespace quillora {
+
+/// The splash view that shows a picture covering the whole screen, cropped rather than letter-boxed, and swallows
+/// touches while it shows.
+class DefaultAppSplash final : public QuillAppSplash {
+public:
+    static void Describe(engine::TypeBuilder<DefaultAppSplash>& type);
+
+    /// Takes the configuration's picture when it has one, shows it and switches the interface camera to its solid
+    /// background.
+    void Show(const QuillAppSplashConfig& config) override;
+    void HideAndDestroy(const QuillAppSplashConfig& config) override;
+
+    /// Gives the image the picture, makes it catch touches, and sets the fitter to cover its parent with the
+    /// picture's aspect (width over height; 0 for a picture without height).
+    void UpdateView();
+
+    const std::shared_ptr<const engine::ISprite>& Sprite() const { return _sprite; }
+
+private:
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    engine::Ref<engine::Image> _image;
+    engine::Ref<engine::AspectRatioFitter> _fitter;
+    std::shared_ptr<const engine::ISprite> _sprite;
+};
+
+} // namespace quillora

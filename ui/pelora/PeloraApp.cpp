@@ -1,0 +1,28 @@
+#include "ui/pelora/PeloraApp.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/assets/Assets.h"
+#include "engine/platform/Locale.h"
+#include "pelora/Pelora.h"
+
+namespace quillora::pelora_tools {
+namespace {
+
+constexpr std::string_view TextsFile = "texts/texts.csv";
+
+} // namespace
+
+void PeloraApp::Init(const std::filesystem::path& dataFolder) {
+    pelora::PeloraConfiguration configuration;
+    configuration.canvasSortingOrder = CanvasSortingOrder;
+    const char* key = std::getenv(std::string(ApplicationKeyVariable).c_str());
+    configuration.applicationKey = key != nullptr ? key : "";
+    configuration.dataFolder = dataFolder;
+    configuration.textsFile = engine::Assets::Root() / TextsFile;
+    configuration.deviceLanguage = engine::Locale::LanguageCode();
+    pelora::Pelora::Start(configuration);
+}
+
+} // namespace quillora::pelora_tools
