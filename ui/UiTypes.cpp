@@ -8,12 +8,14 @@
 #include "ui/controls/QuillButtonVariants.h"
 #include "ui/controls/QuillToggle.h"
 #include "ui/controls/RaycastTargetArea.h"
+#include "ui/controls/RewardedVideoButtonModule.h"
 #include "ui/controls/SafeArea.h"
 #include "ui/controls/Tabs.h"
 #include "ui/controls/UIIntTextValue.h"
 #include "ui/images/RaysImage.h"
 #include "ui/images/RectHoleImage.h"
 #include "ui/images/RoundedRectImage.h"
+#include "ui/localisation/LocalizedTextModule.h"
 #include "ui/screens/HudManager.h"
 #include "ui/screens/UIShadow.h"
 
@@ -47,6 +49,9 @@ void RegisterUiTypes() {
     Types::Register<RoundedRectImage>("RoundedRectImage");
     Types::Register<RectHoleImage>("RectHoleImage");
     Types::Register<RaysImage>("RaysImage");
+    Types::Register<RewardedVideoButtonModule>("RewardedVideoButtonModule");
+    Types::Register<RewardedVideoQuillButtonModule>("RewardedVideoQuillButtonModule");
+    Types::Register<LocalizedTextModule>("LocalizedTextModule");
 }
 
 } // namespace quillora::ui
