@@ -173,7 +173,7 @@ private:
     }
 
     void EmitGraphic(Graphic& graphic, const WalkState& state) {
-        _list.graphics.push_back(&graphic);
+        _list.graphics.push_back(Ref<Graphic>(&graphic));
         const bool masked = graphic.Maskable();
         if (masked && state.clipped &&
             !BoundsInCanvas(graphic.GetRectTransform(), ToCanvas(graphic.GetSceneObject())).Overlaps(state.clip)) {
@@ -201,7 +201,7 @@ private:
 
     void EmitStencil(Graphic& graphic, const WalkState& state, CanvasBatchKind kind, bool show) {
         if (kind == CanvasBatchKind::StencilPush) {
-            _list.graphics.push_back(&graphic);
+            _list.graphics.push_back(Ref<Graphic>(&graphic));
         }
         CanvasBatch batch;
         batch.kind = kind;

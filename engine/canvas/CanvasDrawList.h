@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/canvas/UIVertex.h"
+#include "engine/core/Ref.h"
 #include "engine/core/math/Rect.h"
 
 namespace engine {
@@ -54,7 +55,7 @@ struct CanvasDrawList {
     std::vector<UIVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<CanvasBatch> batches;
-    std::vector<Graphic*> graphics;
+    std::vector<Ref<Graphic>> graphics; // held across frames: a graphic may be destroyed before the next rebuild
 
     void Clear() {
         vertices.clear();

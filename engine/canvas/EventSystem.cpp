@@ -104,10 +104,11 @@ void EventSystem::RemoveWorldRaycaster(IWorldRaycaster& raycaster) {
 
 void EventSystem::RaycastCanvas(Canvas& canvas, const Vector2& screenPoint, std::vector<RaycastResult>& results) {
     const ICanvasCamera* camera = canvas.EventCamera();
-    const std::vector<Graphic*>& graphics = canvas.DrawList().graphics;
+    const std::vector<Ref<Graphic>>& graphics = canvas.DrawList().graphics;
     for (std::size_t i = 0; i < graphics.size(); ++i) {
-        Graphic* graphic = graphics[i];
-        if (!graphic->IsActiveAndEnabled() || !graphic->RaycastTarget() || !graphic->Raycast(screenPoint, camera)) {
+        Graphic* graphic = graphics[i].Get();
+        if (graphic == nullptr || !graphic->IsActiveAndEnabled() || !graphic->RaycastTarget() ||
+            !graphic->Raycast(screenPoint, camera)) {
             continue;
         }
         RaycastResult hit;

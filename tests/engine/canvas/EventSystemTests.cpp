@@ -89,6 +89,16 @@ TEST_F(EventSystemTest, TopmostGraphicGetsThePressAndEventsBubbleToTheFirstHandl
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Back:Down", "Back:Up", "Back:Click1"}));
 }
 
+TEST_F(EventSystemTest, AGraphicDestroyedBeforeTheNextRebuildIsNoLongerHit) {
+    Target(*canvasObject, "Back", {500, 500}, {400, 400});
+    Image& front = Target(*canvasObject, "Front", {500, 500}, {100, 100});
+    Frame();
+    SceneObject::Destroy(front.GetSceneObject());
+    Frame(); // gone at the end of this frame; the next touch is seen before the draw list is rebuilt
+    Tap(500, 500);
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Back:Down", "Back:Up", "Back:Click1"}));
+}
+
 TEST_F(EventSystemTest, HigherSortingOrderCanvasWinsOverALaterOne) {
     SceneObject& otherObject = scene->CreateObject("Other");
     otherObject.AddComponent<Canvas>().SetSortingOrder(-1);
