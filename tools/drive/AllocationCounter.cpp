@@ -1,7 +1,11 @@
-// The driver's global allocation functions: the usual ones, counted for `stats`.
+// The driver's global allocation functions: the usual ones, counted for `stats`. Sanitized builds keep the
+// sanitizer's own, which libraries loaded at run time (the GL driver's compiler) bind to as well; there `stats`
+// reports no count.
 
 #include <cstdlib>
 #include <new>
+
+#if !defined(NOOKWISE_SANITIZED)
 
 #include "tools/drive/AllocationStats.h"
 
@@ -63,3 +67,5 @@ void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
 void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
     std::free(memory);
 }
+
+#endif

@@ -232,7 +232,11 @@ json Driver::Stats() {
     answer["draw_calls"] = drawn.drawCalls;
     answer["triangles"] = drawn.triangles;
     const std::uint64_t allocations = AllocationStats::Count();
+#if defined(NOOKWISE_SANITIZED)
+    answer["allocations"] = nullptr; // the sanitizer's allocator is not counted
+#else
     answer["allocations"] = allocations - _allocationsAtLastStats;
+#endif
     answer["logic_ms_p99"] = Percentile(_logicMilliseconds, 0.99);
     answer["draw_ms_median"] = Percentile(_drawMilliseconds, 0.5);
     _allocationsAtLastStats = allocations;
