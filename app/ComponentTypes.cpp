@@ -52,6 +52,7 @@
 #include "toolkit/vfx/Sparkable.h"
 #include "toolkit/vfx/UiFloater.h"
 #include "toolkit/vfx/Vfx.h"
+#include "ui/UiTypes.h"
 
 namespace nookwise {
 namespace {
@@ -133,6 +134,7 @@ void RegisterComponentTypes() {
     stowly::GameLayers::Define();
     RegisterEngineTypes();
     RegisterToolkitTypes();
+    quillora::ui::RegisterUiTypes();
     stowly::RegisterRecordTypes();
     RegisterPlacementTypes();
 }

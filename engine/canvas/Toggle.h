@@ -9,7 +9,7 @@ class ToggleGroup;
 
 /// An on/off control: a click flips `IsOn` (unless its group keeps it on), shows or hides its check graphic and
 /// raises `OnValueChanged`. In a group, turning one on turns the others off.
-class Toggle final : public Selectable, public IPointerClickHandler {
+class Toggle : public Selectable, public IPointerClickHandler {
 public:
     static void Describe(TypeBuilder<Toggle>& type);
 

@@ -54,4 +54,10 @@ public:
     using Error::Error;
 };
 
+/// Data read from a file or resource is not in the format expected of it.
+class FormatError : public Error {
+public:
+    using Error::Error;
+};
+
 } // namespace engine

@@ -46,6 +46,15 @@ public:
         }
     }
 
+    void Collect(std::vector<ParticleSystem*>& systems) const {
+        systems.clear();
+        for (ParticleSystem* system : _systems) {
+            if (system != nullptr) {
+                systems.push_back(system);
+            }
+        }
+    }
+
     void Run(FrameStep) override {
         for (std::size_t i = 0; i < _systems.size(); ++i) {
             if (ParticleSystem* system = _systems[i]) {
@@ -111,6 +120,10 @@ ParticleSystem::ParticleSystem() = default;
 
 ParticleSystem::~ParticleSystem() {
     ParticleSystemRunner::Instance().Remove(*this);
+}
+
+void ParticleSystem::CollectEnabled(std::vector<ParticleSystem*>& systems) {
+    ParticleSystemRunner::Instance().Collect(systems);
 }
 
 void ParticleSystem::HandleEnabled() {

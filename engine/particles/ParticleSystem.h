@@ -133,6 +133,10 @@ public:
     const std::string& Material() const { return _material; }
     void SetMaterial(std::string name) { _material = std::move(name); }
 
+    /// The active and enabled systems, in the order they were enabled, into `systems` (cleared first): what the
+    /// renderer walks to draw particles in the world.
+    static void CollectEnabled(std::vector<ParticleSystem*>& systems);
+
     /// Advances by `deltaSeconds` (times `SimulationSpeed`): ages and moves particles, emits, and raises `Stopped`
     /// when due. The frame loop calls it for active and enabled systems; code that steps one itself may too.
     void Simulate(float deltaSeconds);

@@ -12,6 +12,7 @@
 #include "engine/render/GraphicsState.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticlePass.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderMath.h"
@@ -72,6 +73,7 @@ public:
 void ReleaseDeviceObjects() {
     State().shadowMap->Release();
     State().screenTarget.reset();
+    ParticlePass::Release();
 }
 
 bool DrawOrderLess(const DrawItem& a, const DrawItem& b) {
@@ -265,6 +267,7 @@ void DrawCamera(Camera& camera) {
         SetCameraGlobals(camera, viewProjection);
         CollectItems(camera, viewProjection);
         DrawItems(State().items);
+        ParticlePass::DrawForCamera(camera);
         CanvasRenderer::DrawForCamera(camera);
     }
     camera.PostRender.Raise(camera);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "toolkit/input/UserInputServiceConfig.h"
-#include "toolkit/plugin/UIScreenConfig.h"
+#include "ui/screens/UIScreenConfig.h"
 #include "ui/services/ads/AdsServiceConfig.h"
 #include "ui/services/appreview/AppReviewServiceConfig.h"
 
@@ -13,7 +13,7 @@ class QuilloraConfig {
 public:
     ads::AdsServiceConfig AdsService;
     UserInputServiceConfig UserInputService;
-    UIScreenConfig UiScreen;
+    ui::UIScreenConfig UiScreen;
     app_review::AppReviewServiceConfig AppReviewService;
 
     /// A new configuration with every default.

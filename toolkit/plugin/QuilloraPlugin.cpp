@@ -5,6 +5,7 @@
 #include "toolkit/haptics/HapticService.h"
 #include "toolkit/input/UserInputService.h"
 #include "toolkit/save/QuillGameSaveData.h"
+#include "ui/screens/UIScreenLayout.h"
 #include "ui/services/ads/AdsService.h"
 #include "ui/services/appreview/AppReviewService.h"
 #include "ui/services/localization/LocalizationService.h"
@@ -13,6 +14,7 @@ namespace quillora {
 
 engine::Task<void> QuilloraPlugin::ConfigureAsync(std::shared_ptr<vantor::IAppHost> appHost, vantor::AppHostLayer,
                                                   engine::CancellationToken) {
+    ui::UIScreenLayout::Configure(_config.UiScreen);
     _useDefaultUserInputService = UserInputService::TryConfigureDefaultService(appHost);
     AlertsService::TryConfigureDefaultService(appHost);
     AudioService::TryConfigureDefaultService(appHost);

@@ -19,6 +19,7 @@
 #include "toolkit/plugin/QuilloraExtensions.h"
 #include "toolkit/plugin/QuilloraPlugin.h"
 #include "toolkit/save/QuillGameSaveDataOf.h"
+#include "ui/screens/UIScreenLayout.h"
 #include "ui/services/ads/AdsService.h"
 #include "ui/services/ads/CommonAdsService.h"
 #include "ui/services/appreview/AppReviewService.h"
@@ -152,6 +153,19 @@ TEST_F(QuilloraPluginTest, TheSavedSoundAndHapticSwitchesReachTheServices) {
     EXPECT_TRUE(AudioService::Instance().MuteMusic());
     EXPECT_FALSE(AudioService::Instance().MuteSfx());
     EXPECT_FALSE(HapticService::Instance().IsEnabled());
+}
+
+TEST_F(QuilloraPluginTest, TheScreensStackingValuesReachTheScreenLayoutBeforeAnyScreenOpens) {
+    QuilloraExtensions::AddQuillora(builder, [](QuilloraConfig& config) {
+        config.UiScreen.Order = 5;
+        config.UiScreen.PlaneDistance = 800.0f;
+        config.UiScreen.PlaneDistanceStep = -5.0f;
+    });
+    ASSERT_TRUE(RunHost());
+    EXPECT_EQ(ui::UIScreenLayout::Order(), 5);
+    EXPECT_EQ(ui::UIScreenLayout::GetMaxOrder() + 1, 6); // the first screen's order
+    EXPECT_EQ(ui::UIScreenLayout::PlaneDistance(), 800.0f);
+    EXPECT_EQ(ui::UIScreenLayout::PlaneDistanceStep(), -5.0f);
 }
 
 TEST(QuilloraAssetsTest, TheGamesAssetNamesTheBackButtonAction) {
