@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "app/ComponentTypes.h"
-#include "app/GameStart.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
@@ -44,7 +43,7 @@ constexpr const char* StoreFileName = "prefs.db";
 Runtime::Runtime(RuntimeMode mode, std::unique_ptr<engine::DataFolder> dataFolder)
     : _mode(mode), _dataFolder(std::move(dataFolder)) {}
 
-Runtime::StartResult Runtime::Start(const Options& options, RuntimeMode mode) {
+Runtime::StartResult Runtime::Start(const Options& options, RuntimeMode mode, GameHostStarter startHost) {
     using namespace engine;
     Log::SetMainThread();
     RenderDevice::ConfigureAllocator();
@@ -100,7 +99,7 @@ Runtime::StartResult Runtime::Start(const Options& options, RuntimeMode mode) {
         return {nullptr, std::string("The game's window can't be opened: ") + error.what()};
     }
     try {
-        StartGame();
+        StartGame(folder, std::move(startHost));
     } catch (const std::exception& error) {
         return {nullptr, std::string("The game can't start: ") + error.what()};
     }

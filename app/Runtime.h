@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GameStart.h"
 #include "app/Options.h"
 
 namespace engine {
@@ -29,7 +30,9 @@ public:
         std::unique_ptr<Runtime> runtime;
         std::string error;
     };
-    static StartResult Start(const Options& options, RuntimeMode mode);
+    /// `startHost` composes and runs the application host once the start scene is awake; tests hand in their own.
+    static StartResult Start(const Options& options, RuntimeMode mode,
+                             GameHostStarter startHost = ComposeAndRunGameHost);
 
     ~Runtime();
     Runtime(const Runtime&) = delete;

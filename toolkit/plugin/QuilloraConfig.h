@@ -1,15 +1,20 @@
 #pragma once
 
 #include "toolkit/input/UserInputServiceConfig.h"
-#include "toolkit/plugin/UIScreenConfig.h"
+#include "ui/screens/UIScreenConfig.h"
+#include "ui/services/ads/AdsServiceConfig.h"
+#include "ui/services/appreview/AppReviewServiceConfig.h"
 
 namespace quillora {
 
-/// What the toolkit plugin hands its services: the user-input controllers and the screens' stacking.
+/// What the toolkit plugin hands its services: the ads filters, the user-input controllers, the screens' stacking
+/// and the app-review filter.
 class QuilloraConfig {
 public:
+    ads::AdsServiceConfig AdsService;
     UserInputServiceConfig UserInputService;
-    UIScreenConfig UiScreen;
+    ui::UIScreenConfig UiScreen;
+    app_review::AppReviewServiceConfig AppReviewService;
 
     /// A new configuration with every default.
     static QuilloraConfig CreateDefault() { return {}; }

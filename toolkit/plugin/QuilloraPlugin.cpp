@@ -5,14 +5,20 @@
 #include "toolkit/haptics/HapticService.h"
 #include "toolkit/input/UserInputService.h"
 #include "toolkit/save/QuillGameSaveData.h"
+#include "ui/screens/UIScreenLayout.h"
+#include "ui/services/ads/AdsService.h"
+#include "ui/services/appreview/AppReviewService.h"
+#include "ui/services/localization/LocalizationService.h"
 
 namespace quillora {
 
 engine::Task<void> QuilloraPlugin::ConfigureAsync(std::shared_ptr<vantor::IAppHost> appHost, vantor::AppHostLayer,
                                                   engine::CancellationToken) {
+    ui::UIScreenLayout::Configure(_config.UiScreen);
     _useDefaultUserInputService = UserInputService::TryConfigureDefaultService(appHost);
     AlertsService::TryConfigureDefaultService(appHost);
     AudioService::TryConfigureDefaultService(appHost);
+    _useDefaultAdsService = ads::AdsService::TryConfigureDefaultService(appHost, &_config.AdsService);
     _useDefaultHapticService = HapticService::TryConfigureDefaultService(appHost);
     return engine::Task<void>::Completed();
 }
@@ -22,9 +28,14 @@ engine::Task<void> QuilloraPlugin::RunAsync(std::shared_ptr<vantor::IAppHost> ap
     if (_useDefaultUserInputService) {
         UserInputService::TryRunDefaultService(appHost, _config.UserInputService);
     }
+    if (_useDefaultAdsService) {
+        ads::AdsService::TryRunDefaultService(appHost);
+    }
     if (_useDefaultHapticService) {
         HapticService::TryRunDefaultService(appHost);
     }
+    localization::LocalizationService::Instance().Run();
+    app_review::AppReviewService::Instance().Run(&_config.AppReviewService);
     ApplySavedSwitches();
     return engine::Task<void>::Completed();
 }

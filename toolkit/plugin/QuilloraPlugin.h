@@ -8,10 +8,11 @@
 
 namespace quillora {
 
-/// The toolkit's host plugin, on layer `CommonServices`. Configuring registers each default service (user input,
-/// alerts, audio, haptics) whose interface no earlier plugin bound; running starts the ones it registered and
-/// applies the sound and haptics switches of the save record, when there is one. Services bound by other plugins
-/// are left to their owners.
+/// The toolkit's host plugin, on layer `CommonServices`. Configuring hands the screens' stacking values to the screen
+/// layout, then registers each default service (user input, alerts, audio, ads, haptics) whose interface no earlier
+/// plugin bound; running starts the ones it registered (input, ads, haptics, in that order), runs the localisation
+/// and app-review services once, and applies the sound and haptics switches of the save record, when there is one.
+/// Services bound by other plugins are left to their owners.
 class QuilloraPlugin final : public vantor::IAppHostPlugin {
 public:
     explicit QuilloraPlugin(QuilloraConfig config = QuilloraConfig::CreateDefault()) : _config(std::move(config)) {}
@@ -30,6 +31,7 @@ private:
 
     QuilloraConfig _config;
     bool _useDefaultUserInputService = false;
+    bool _useDefaultAdsService = false;
     bool _useDefaultHapticService = false;
 };
 

@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -17,6 +19,11 @@
 #include "toolkit/plugin/QuilloraExtensions.h"
 #include "toolkit/plugin/QuilloraPlugin.h"
 #include "toolkit/save/QuillGameSaveDataOf.h"
+#include "ui/screens/UIScreenLayout.h"
+#include "ui/services/ads/AdsService.h"
+#include "ui/services/ads/CommonAdsService.h"
+#include "ui/services/appreview/AppReviewService.h"
+#include "ui/services/localization/LocalizationService.h"
 
 namespace quillora {
 namespace {
@@ -50,12 +57,44 @@ public:
     }
 };
 
+// Another library's ads service, bound on a higher layer; its owner starts it.
+class OtherAds final : public ads::IAdsService {
+public:
+    bool IsInterstitialAvailable(std::string_view) override { return false; }
+    void ShowInterstitial(std::string_view, ads::AdsCallback) override {}
+    bool IsRewardedVideoAvailable(std::string_view) override { return false; }
+    void ShowRewardedVideo(std::string_view, ads::AdsCallback) override {}
+    void ShowBanner() override {}
+    void HideBanner() override {}
+};
+
+class OtherAdsPlugin final : public vantor::IAppHostPlugin {
+public:
+    std::vector<vantor::AppHostLayer> Layers() const override { return {vantor::AppHostLayer::CommonServiceModules}; }
+    engine::Task<void> ConfigureAsync(std::shared_ptr<vantor::IAppHost> host, vantor::AppHostLayer,
+                                      engine::CancellationToken) override {
+        vantor::ioc::CreateService<OtherAds>(host->ServiceContainer(), std::make_shared<OtherAds>())
+            .ExclusivelyBindTo<ads::IAdsService>()
+            .AsSingleton();
+        return engine::Task<void>::Completed();
+    }
+    engine::Task<void> RunAsync(std::shared_ptr<vantor::IAppHost>, vantor::AppHostLayer,
+                                engine::CancellationToken) override {
+        return engine::Task<void>::Completed();
+    }
+};
+
 class QuilloraPluginTest : public testing::KitTest {
 protected:
     void SetUp() override {
         KitTest::SetUp();
         engine::Log::SetMainThread();
         engine::Log::SetEchoToStandardError(false);
+        // An asset root without the game's settings, whose type lies above the toolkit.
+        const std::filesystem::path assets =
+            std::filesystem::path(::testing::TempDir()) / ("quillora-plugin-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(assets);
+        ::setenv("NOOKWISE_ASSETS", assets.c_str(), 1);
         engine::Time::SetRealClock(+[] { return engine::Time::UnscaledTime(); });
     }
 
@@ -72,7 +111,7 @@ protected:
     vantor::application_host::CommonAppHostBuilder builder;
 };
 
-TEST_F(QuilloraPluginTest, AloneItRegistersTheDefaultServicesAndStartsInputAndHaptics) {
+TEST_F(QuilloraPluginTest, AloneItRegistersTheDefaultServicesAndStartsThemWithLocalisationAndAppReview) {
     QuilloraExtensions::AddQuillora(builder);
     ASSERT_TRUE(RunHost());
     EXPECT_NE(vantor::ioc::GetService<IUserInputService>(Container()), nullptr);
@@ -81,6 +120,18 @@ TEST_F(QuilloraPluginTest, AloneItRegistersTheDefaultServicesAndStartsInputAndHa
     EXPECT_NE(vantor::ioc::GetService<IHapticService>(Container()), nullptr);
     ASSERT_NE(UserInputService::Instance(), nullptr);
     EXPECT_NE(UserInputService::Instance()->BackButtonController(), nullptr); // it ran
+    EXPECT_NE(dynamic_cast<ads::CommonAdsService*>(ads::AdsService::Instance()), nullptr);
+    EXPECT_TRUE(localization::LocalizationService::Instance().IsReady());
+    EXPECT_TRUE(app_review::AppReviewService::Instance().IsReady());
+}
+
+TEST_F(QuilloraPluginTest, AnAdsServiceBoundByAnotherPluginIsNeitherReplacedNorStarted) {
+    builder.AddPlugin(std::make_shared<OtherAdsPlugin>());
+    QuilloraExtensions::AddQuillora(builder);
+    ASSERT_TRUE(RunHost());
+    EXPECT_NE(dynamic_cast<OtherAds*>(ads::AdsService::Instance()), nullptr);
+    EXPECT_NE(dynamic_cast<CommonAlertsService*>(&AlertsService::Instance()), nullptr);
+    EXPECT_TRUE(localization::LocalizationService::Instance().IsReady());
 }
 
 TEST_F(QuilloraPluginTest, AServiceBoundByAnEarlierPluginKeepsItsBinding) {
@@ -102,6 +153,19 @@ TEST_F(QuilloraPluginTest, TheSavedSoundAndHapticSwitchesReachTheServices) {
     EXPECT_TRUE(AudioService::Instance().MuteMusic());
     EXPECT_FALSE(AudioService::Instance().MuteSfx());
     EXPECT_FALSE(HapticService::Instance().IsEnabled());
+}
+
+TEST_F(QuilloraPluginTest, TheScreensStackingValuesReachTheScreenLayoutBeforeAnyScreenOpens) {
+    QuilloraExtensions::AddQuillora(builder, [](QuilloraConfig& config) {
+        config.UiScreen.Order = 5;
+        config.UiScreen.PlaneDistance = 800.0f;
+        config.UiScreen.PlaneDistanceStep = -5.0f;
+    });
+    ASSERT_TRUE(RunHost());
+    EXPECT_EQ(ui::UIScreenLayout::Order(), 5);
+    EXPECT_EQ(ui::UIScreenLayout::GetMaxOrder() + 1, 6); // the first screen's order
+    EXPECT_EQ(ui::UIScreenLayout::PlaneDistance(), 800.0f);
+    EXPECT_EQ(ui::UIScreenLayout::PlaneDistanceStep(), -5.0f);
 }
 
 TEST(QuilloraAssetsTest, TheGamesAssetNamesTheBackButtonAction) {
