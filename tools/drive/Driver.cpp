@@ -19,6 +19,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/tween/Tweens.h"
+#include "toolkit/save/QuillGameSaveData.h"
+#include "toolkit/settings/QuillGameSettings.h"
 #include "tools/drive/AllocationStats.h"
 
 namespace nookwise::drive {
@@ -212,12 +214,27 @@ json Driver::Simple(SimpleCommand command) {
         return Ok();
     case SimpleCommand::Stats:
         return Stats();
-    case SimpleCommand::Buttons:
     case SimpleCommand::Record:
+        return Described(quillora::QuillGameSaveData::Instance(), "no save record is loaded");
     case SimpleCommand::Settings:
+        return Described(quillora::QuillGameSettings::GetInstance(false).get(), "no settings record is loaded");
+    case SimpleCommand::Buttons:
         break;
     }
-    return Failure("this build has no interface, save record or settings to report yet");
+    return Failure("the touch player's view of the interface comes with the game's screens");
+}
+
+json Driver::Described(const void* record, const std::type_info& type, const char* missing) {
+    const engine::TypeDescription* description = engine::Types::Find(std::type_index(type));
+    if (record == nullptr || description == nullptr) {
+        return Failure(missing);
+    }
+    json value;
+    engine::JsonWriter writer{nullptr};
+    description->WriteJson(record, value, writer);
+    json answer = Ok();
+    answer["value"] = std::move(value);
+    return answer;
 }
 
 json Driver::Stats() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -42,6 +43,14 @@ private:
     nlohmann::json Play(const PlayCommand& command);
     nlohmann::json Simple(SimpleCommand command);
     nlohmann::json Stats();
+    /// A described record as its JSON, under "value"; `missing` when there is none. `record` points at the whole
+    /// object of the most derived type.
+    static nlohmann::json Described(const void* record, const std::type_info& type, const char* missing);
+    template <class T>
+    static nlohmann::json Described(const T* record, const char* missing) {
+        return record == nullptr ? Described(nullptr, typeid(T), missing)
+                                 : Described(dynamic_cast<const void*>(record), typeid(*record), missing);
+    }
     static nlohmann::json Describe(engine::Component& component, const engine::TypeDescription& type,
                                    engine::ObjectPaths& paths);
     /// The pixel position of the component's visible centre, or null when no camera shows it.

@@ -8,6 +8,7 @@
 
 #include "app/Options.h"
 #include "app/Runtime.h"
+#include "engine/platform/Application.h"
 #include "tools/drive/Driver.h"
 
 int main(int argc, char** argv) {
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
     std::string line;
     while (!driver.IsFinished() && std::getline(std::cin, line)) {
         std::cout << driver.Execute(line).dump() << '\n' << std::flush;
+    }
+    if (!engine::Application::IsQuitRequested()) {
+        engine::Application::Quit(); // the end of input is a quit: the game saves as it does on any quit
     }
     return 0;
 }

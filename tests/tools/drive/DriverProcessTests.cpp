@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/KeyValueStore.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -77,6 +79,32 @@ TEST(DriverProcess, RefusesBadOptionsWithStatusTwoAndAHeldFolderWithOne) {
         ::usleep(20'000);
     }
     EXPECT_EQ(RunDriver("--data-dir " + data.string(), "quit\n").status, 1);
+}
+
+nlohmann::json AnswerAt(const std::string& output, std::size_t index) {
+    std::istringstream lines(output);
+    std::string line;
+    for (std::size_t i = 0; std::getline(lines, line); ++i) {
+        if (i == index) {
+            return nlohmann::json::parse(line);
+        }
+    }
+    return nullptr;
+}
+
+TEST(DriverProcess, TheSaveRecordWrittenAtTheEndOfInputIsTheOneTheNextStartReads) {
+    const fs::path data = FreshFolder("record");
+    const DriverRun first = RunDriver("--data-dir " + data.string(), "step 5\nrecord\n"); // no quit: end of input
+    EXPECT_TRUE(engine::KeyValueStore::Open(data / "prefs.db")->Has("GameSaveData"));
+    const DriverRun second = RunDriver("--data-dir " + data.string(), "record\nquit\n");
+    ASSERT_EQ(first.status, 0);
+    ASSERT_EQ(second.status, 0);
+    const nlohmann::json before = AnswerAt(first.output, 1);
+    const nlohmann::json after = AnswerAt(second.output, 0);
+    ASSERT_TRUE(before["ok"].get<bool>());
+    EXPECT_TRUE(before["value"].contains("DataVersion"));
+    EXPECT_EQ(after["value"], before["value"]);
+    fs::remove_all(data);
 }
 
 TEST(DriverProcess, MovesAStoreThatIsNoDatabaseAsideAndStarts) {
