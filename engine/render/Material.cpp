@@ -15,8 +15,6 @@
 namespace engine {
 namespace {
 
-constexpr float ByteMax = 255.0f;
-
 struct Library {
     std::map<std::string, std::shared_ptr<Material>, std::less<>> materials;
     std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> textures;
@@ -32,37 +30,12 @@ Library& GetLibrary() {
     throw Error(fmt::format("{}: {}: {}", file, place, what));
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
+// Colours in material files are written "#RRGGBB" or "#RRGGBBAA"; the leading mark is required here.
 std::optional<Color> ParseHex(std::string_view text) {
     if (text.empty() || text.front() != '#') {
         return std::nullopt;
     }
-    text.remove_prefix(1);
-    if (text.size() != 6 && text.size() != 8) {
-        return std::nullopt;
-    }
-    float channels[4] = {1, 1, 1, 1};
-    for (std::size_t i = 0; i < text.size(); i += 2) {
-        const int high = HexDigit(text[i]);
-        const int low = HexDigit(text[i + 1]);
-        if (high < 0 || low < 0) {
-            return std::nullopt;
-        }
-        channels[i / 2] = static_cast<float>(high * 16 + low) / ByteMax;
-    }
-    return Color(channels[0], channels[1], channels[2], channels[3]);
+    return Color::TryParseHex(text);
 }
 
 bool IsSafeTexturePath(std::string_view path) {
