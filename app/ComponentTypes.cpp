@@ -1,5 +1,6 @@
 #include "app/ComponentTypes.h"
 
+#include "app/Bootstrap.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/CanvasTypes.h"
@@ -28,6 +29,8 @@
 #include "game/items/places/ShelfHole.h"
 #include "game/items/places/StuffTargetPlaces.h"
 #include "game/level/Room.h"
+#include "game/manager/GameManager.h"
+#include "game/manager/GameSession.h"
 #include "game/records/RecordTypes.h"
 #include "toolkit/alerts/AlertsController.h"
 #include "toolkit/alerts/CommonAlert.h"
@@ -127,6 +130,15 @@ void RegisterPlacementTypes() {
     Types::Register<Room>("Room");
 }
 
+// The game's flow: start-up, the game manager and the level scenes' test panel.
+void RegisterFlowTypes() {
+    using namespace stowly;
+    using engine::Types;
+    Types::Register<Bootstrap>("Bootstrap");
+    Types::Register<GameManager>("GameManager");
+    Types::Register<GameSession>("GameSession");
+}
+
 } // namespace
 
 void RegisterComponentTypes() {
@@ -137,6 +149,7 @@ void RegisterComponentTypes() {
     quillora::ui::RegisterUiTypes();
     stowly::RegisterRecordTypes();
     RegisterPlacementTypes();
+    RegisterFlowTypes();
 }
 
 } // namespace nookwise
