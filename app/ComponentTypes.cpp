@@ -17,6 +17,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/input/GameplayTouchesBlocker.h"
+#include "game/input/ScreenTapDetector.h"
 #include "game/items/Stuff.h"
 #include "game/items/doors/Door.h"
 #include "game/items/grid/SnapSettings.h"
@@ -125,6 +127,8 @@ void RegisterPlacementTypes() {
     Types::Register<Stuff>("Stuff");
     Types::Register<Door>("Door");
     Types::Register<Room>("Room");
+    Types::Register<GameplayTouchesBlocker>("GameplayTouchesBlocker");
+    Types::Register<ScreenTapDetector>("ScreenTapDetector");
 }
 
 } // namespace
