@@ -18,6 +18,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/input/GameplayTouchesBlocker.h"
+#include "game/input/ScreenTapDetector.h"
 #include "game/items/Stuff.h"
 #include "game/items/doors/Door.h"
 #include "game/items/grid/SnapSettings.h"
@@ -128,6 +130,8 @@ void RegisterPlacementTypes() {
     Types::Register<Stuff>("Stuff");
     Types::Register<Door>("Door");
     Types::Register<Room>("Room");
+    Types::Register<GameplayTouchesBlocker>("GameplayTouchesBlocker");
+    Types::Register<ScreenTapDetector>("ScreenTapDetector");
 }
 
 // The game's flow: start-up, the game manager and the level scenes' test panel.
