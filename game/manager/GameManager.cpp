@@ -21,6 +21,7 @@
 #include "game/feedbacks/FXManager.h"
 #include "game/feedbacks/FeedbacksLibrary.h"
 #include "game/gifts/GiftViewType.h"
+#include "game/input/GameplayInputActions.h"
 #include "game/manager/SceneLevelLoader.h"
 #include "game/records/GameSaveData.h"
 #include "game/records/GameSettings.h"
@@ -124,6 +125,9 @@ GameManager::~GameManager() = default;
 // Start-up -------------------------------------------------------------------------------------------------------
 
 engine::Task<void> GameManager::Init(engine::CancellationToken token) {
+    _input = std::make_unique<GameplayInputActions>();
+    _input->Enable();
+    SetPlayerInputEnabled(false);
     engine::Random::SetSeed(ClockMilliseconds());
     GameSaveData& save = Save();
     GameSettings& settings = Settings();
@@ -161,6 +165,7 @@ engine::Task<void> GameManager::Init(engine::CancellationToken token) {
 // Loading --------------------------------------------------------------------------------------------------------
 
 engine::Task<void> GameManager::LoadLevelAsync(engine::CancellationToken token) {
+    SetPlayerInputEnabled(false);
     GameSaveData& save = Save();
     if (!save.LevelName || save.LevelName->empty()) {
         throw engine::ArgumentOutOfRangeError("GameSaveData.Instance.LevelName is nul or empty");
@@ -292,6 +297,14 @@ void GameManager::StopLevel(bool isWin) {
 
 void GameManager::SetPlayerInputEnabled(bool enabled) {
     _playerInputEnabled = enabled;
+    if (_input == nullptr) {
+        return;
+    }
+    if (enabled) {
+        _input->Touch().Enable();
+    } else {
+        _input->Touch().Disable();
+    }
 }
 
 // Completion -----------------------------------------------------------------------------------------------------
