@@ -18,6 +18,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/gifts/BaseGiftController.h"
+#include "game/gifts/GiftBox.h"
+#include "game/gifts/GiftBoxController.h"
+#include "game/gifts/GiftItemController.h"
+#include "game/gifts/UI3DGiftView.h"
+#include "game/gifts/UI3DGiftViewCamera.h"
 #include "game/input/GameplayTouchesBlocker.h"
 #include "game/input/ScreenTapDetector.h"
 #include "game/items/Stuff.h"
@@ -141,6 +147,12 @@ void RegisterFlowTypes() {
     Types::Register<Bootstrap>("Bootstrap");
     Types::Register<GameManager>("GameManager");
     Types::Register<GameSession>("GameSession");
+    Types::Register<GiftBox>("GiftBox");
+    Types::Register<BaseGiftController>("BaseGiftController");
+    Types::Register<GiftBoxController>("GiftBoxController");
+    Types::Register<GiftItemController>("GiftItemController");
+    Types::Register<UI3DGiftView>("UI3DGiftView");
+    Types::Register<UI3DGiftViewCamera>("UI3DGiftViewCamera");
 }
 
 } // namespace
