@@ -20,6 +20,8 @@
 #include "game/items/Stuff.h"
 #include "game/items/doors/Door.h"
 #include "game/items/grid/SnapSettings.h"
+#include "game/items/library/HashedString.h"
+#include "game/items/library/ItemsLibrary.h"
 #include "game/items/placement/GameLayers.h"
 #include "game/items/places/AbstractShelf.h"
 #include "game/items/places/AbstractTargetPlace.h"
@@ -27,6 +29,8 @@
 #include "game/items/places/ShelfArea.h"
 #include "game/items/places/ShelfHole.h"
 #include "game/items/places/StuffTargetPlaces.h"
+#include "game/items/view/StuffMaterials.h"
+#include "game/items/view/StuffView.h"
 #include "game/level/Room.h"
 #include "game/records/RecordTypes.h"
 #include "toolkit/alerts/AlertsController.h"
@@ -125,6 +129,11 @@ void RegisterPlacementTypes() {
     Types::Register<Stuff>("Stuff");
     Types::Register<Door>("Door");
     Types::Register<Room>("Room");
+    Types::Register<StuffView>("StuffView");
+    Types::Register<StuffMaterials>("StuffMaterials");
+    Types::Register<HashedString>("HashedString");
+    Types::Register<ItemsLibrary>("ItemsLibrary");
+    Types::Register<ItemsLibrary::Entry>("ItemsLibrary.Entry");
 }
 
 } // namespace

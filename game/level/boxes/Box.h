@@ -14,6 +14,8 @@
 #include "engine/core/types/TypeBuilder.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "game/level/ILevelObjectID.h"
+#include "game/level/ISaveable.h"
 
 namespace engine {
 class Animator;
@@ -33,7 +35,7 @@ class Stuff;
 /// after its last item. While closed it wobbles now and then; every tap bounces it; its inner filler sinks as it
 /// empties. Saved with its world position under its object name. Furniture boxes and the home map's box derive
 /// from it. Main thread only.
-class Box : public engine::Component {
+class Box : public engine::Component, public ISaveable, public ILevelObjectID {
 public:
     /// One clip waiting to play: the animator state named after the clip, started at `normalizedTime`.
     struct AnimationClipProps {
@@ -59,7 +61,9 @@ public:
     /// The released item not yet placed; null when none waits.
     Stuff* LastShownStuff() const { return _lastShownStuff.Get(); }
     /// The object name, under which the box is saved.
-    std::string ID() const;
+    const std::string& ID() const override;
+    engine::Transform& GetTransform() const override { return engine::Component::GetTransform(); }
+    const engine::Lifetime& GetLifetime() const override { return engine::Component::GetLifetime(); }
     bool IsOpened() const { return _isOpened; }
     int CompletedOpenSteps() const { return _completedOpenSteps; }
     /// The floor cells the box holds; null while it holds none.
@@ -118,12 +122,15 @@ public:
 
     // Saving --------------------------------------------------------------------------------------------------
     /// Writes the world position under `ID()`.
-    virtual void SaveToSaveData(LevelData& levelData);
-    virtual void RemoveFromSaveData(LevelData& levelData);
-    bool SaveDataIsValid(const LevelData& levelData) const;
+    void SaveToSaveData(LevelData& levelData) override;
+    /// Nothing: a box's record stays.
+    void RemoveFromSaveData(LevelData& levelData) override;
+    /// Always true.
+    bool SaveDataIsValid(const LevelData& levelData, const LevelObjectsIndex& levelObjects) override;
     /// Moves the box (and its lock box by its offset) to the saved position when the record has one.
-    virtual void LoadFromSaveData(const LevelData& levelData);
-    void InitID() {}
+    void LoadFromSaveData(LevelData& levelData, const LevelObjectsIndex& levelObjects) override;
+    /// Nothing: the id is the object name.
+    void InitID() override {}
 
     // Authored ------------------------------------------------------------------------------------------------
     std::vector<std::string> OpenAnimations; // animator states, one per opening step
@@ -165,6 +172,7 @@ private:
     void MoveFiller(bool animate);
     engine::Vector3 FillerPosition() const;
     void HandleShownStuffSnapped();
+    void MoveLockBoxAlong();
 
     engine::Vector3 _insideLocalMax;
     engine::Vector3 _insideLocalMin;
