@@ -17,6 +17,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/input/GameplayTouchesBlocker.h"
+#include "game/input/ScreenTapDetector.h"
 #include "game/items/Stuff.h"
 #include "game/items/doors/Door.h"
 #include "game/items/grid/SnapSettings.h"
@@ -134,6 +136,8 @@ void RegisterPlacementTypes() {
     Types::Register<HashedString>("HashedString");
     Types::Register<ItemsLibrary>("ItemsLibrary");
     Types::Register<ItemsLibrary::Entry>("ItemsLibrary.Entry");
+    Types::Register<GameplayTouchesBlocker>("GameplayTouchesBlocker");
+    Types::Register<ScreenTapDetector>("ScreenTapDetector");
 }
 
 } // namespace
