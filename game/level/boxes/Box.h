@@ -14,6 +14,7 @@
 #include "engine/core/types/TypeBuilder.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "game/input/IClickable.h"
 #include "game/level/ILevelObjectID.h"
 #include "game/level/ISaveable.h"
 
@@ -35,7 +36,7 @@ class Stuff;
 /// after its last item. While closed it wobbles now and then; every tap bounces it; its inner filler sinks as it
 /// empties. Saved with its world position under its object name. Furniture boxes and the home map's box derive
 /// from it. Main thread only.
-class Box : public engine::Component, public ISaveable, public ILevelObjectID {
+class Box : public engine::Component, public IClickable, public ISaveable, public ILevelObjectID {
 public:
     /// One clip waiting to play: the animator state named after the clip, started at `normalizedTime`.
     struct AnimationClipProps {
@@ -80,12 +81,12 @@ public:
 
     // Taps ---------------------------------------------------------------------------------------------------
     /// Opened: true only while no released item waits; closed: false while an active lock box holds it.
-    virtual bool CanBeClicked() const;
-    void OnPointerDown(const engine::Vector2& screenPos);
-    void OnPointerUp(const engine::Vector2& screenPos);
+    bool CanBeClicked() const override;
+    void OnPointerDown(const engine::Vector2& screenPos) override;
+    void OnPointerUp(const engine::Vector2& screenPos) override;
     /// One tap: open a step, release the next item, or fold the emptied box away. Ignored while a lock box holds
     /// it closed, while an opening clip plays or waits, and once the box is folding away.
-    virtual void OnClick(const engine::Vector2& screenPos);
+    void OnClick(const engine::Vector2& screenPos) override;
 
     // Operations of the stages --------------------------------------------------------------------------------
     /// Collects the active items under the content container, hides them and closes the box (a box without items
