@@ -29,6 +29,8 @@
 #include "game/items/places/StuffTargetPlaces.h"
 #include "game/level/Room.h"
 #include "game/records/RecordTypes.h"
+#include "game/tutorials/framework/TutorialController.h"
+#include "game/tutorials/framework/TutorialShade.h"
 #include "toolkit/alerts/AlertsController.h"
 #include "toolkit/alerts/CommonAlert.h"
 #include "toolkit/audio/AudioLibrary.h"
@@ -125,6 +127,8 @@ void RegisterPlacementTypes() {
     Types::Register<Stuff>("Stuff");
     Types::Register<Door>("Door");
     Types::Register<Room>("Room");
+    Types::Register<TutorialController>("TutorialController");
+    Types::Register<TutorialShade>("TutorialShade");
 }
 
 } // namespace
