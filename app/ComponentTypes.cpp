@@ -35,6 +35,8 @@
 #include "game/items/view/StuffView.h"
 #include "game/level/Room.h"
 #include "game/records/RecordTypes.h"
+#include "game/tutorials/framework/TutorialController.h"
+#include "game/tutorials/framework/TutorialShade.h"
 #include "toolkit/alerts/AlertsController.h"
 #include "toolkit/alerts/CommonAlert.h"
 #include "toolkit/audio/AudioLibrary.h"
@@ -138,6 +140,8 @@ void RegisterPlacementTypes() {
     Types::Register<ItemsLibrary::Entry>("ItemsLibrary.Entry");
     Types::Register<GameplayTouchesBlocker>("GameplayTouchesBlocker");
     Types::Register<ScreenTapDetector>("ScreenTapDetector");
+    Types::Register<TutorialController>("TutorialController");
+    Types::Register<TutorialShade>("TutorialShade");
 }
 
 } // namespace
