@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/cameras/RoomCamera.h"
 #include "game/input/GameplayTouchesBlocker.h"
 #include "game/input/ScreenTapDetector.h"
 #include "game/items/Stuff.h"
@@ -129,6 +130,7 @@ void RegisterPlacementTypes() {
     Types::Register<Room>("Room");
     Types::Register<GameplayTouchesBlocker>("GameplayTouchesBlocker");
     Types::Register<ScreenTapDetector>("ScreenTapDetector");
+    Types::Register<RoomCamera>("RoomCamera");
 }
 
 } // namespace
