@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/cameras/RoomCamera.h"
 #include "game/input/GameplayTouchesBlocker.h"
 #include "game/input/ScreenTapDetector.h"
 #include "game/items/Stuff.h"
@@ -142,6 +143,7 @@ void RegisterPlacementTypes() {
     Types::Register<ScreenTapDetector>("ScreenTapDetector");
     Types::Register<TutorialController>("TutorialController");
     Types::Register<TutorialShade>("TutorialShade");
+    Types::Register<RoomCamera>("RoomCamera");
 }
 
 } // namespace
