@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "framework/hosting/AppHost.h"
+#include "game/cameras/RoomCamera.h"
 #include "game/items/PredefinedStuffSnap.h"
 #include "game/items/Stuff.h"
 #include "game/items/placement/PhysicsHelper.h"
@@ -433,8 +434,9 @@ bool Stuff::Debug_TrySnapToAnyValidPlace() {
 }
 
 bool Stuff::Debug_TryPackToTheBox(IShelf& box) {
-    // The room camera is the level's main camera.
-    const engine::Camera* cam = Level::Current() != nullptr ? engine::Camera::Main() : nullptr;
+    Level* level = Level::Current();
+    const RoomCamera* roomCamera = level != nullptr ? level->GetRoomCamera() : nullptr;
+    const engine::Camera* cam = roomCamera != nullptr ? roomCamera->RealCamera() : nullptr;
     if (cam == nullptr) {
         return false;
     }
