@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/items/extensions/AbstractStuffExtension.h"
+#include "game/records/RecordTypes.h"
 #include "game/records/level/LevelData.h"
 #include "tests/game/items/PlacementTestScene.h"
 
@@ -25,6 +26,7 @@ class StuffDrag : public testing::PlacementTest {
 protected:
     void SetUp() override {
         PlacementTest::SetUp();
+        RegisterRecordTypes(); // the bounce reads its tuning from the settings
         engine::SceneObject& eye = scene->CreateObject("Camera");
         eye.GetTransform().SetPositionAndRotation({0, 20, 0}, engine::Quaternion::Euler({90, 0, 0}));
         camera = &eye.AddComponent<engine::Camera>();
