@@ -5,6 +5,12 @@
 #include "app/Runtime.h"
 #include "engine/assets/ObjectPaths.h"
 #include "engine/async/Routines.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/EventSystem.h"
+#include "engine/canvas/ICanvasCamera.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Selectable.h"
+#include "engine/canvas/Text.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/types/Types.h"
@@ -219,9 +225,68 @@ json Driver::Simple(SimpleCommand command) {
     case SimpleCommand::Settings:
         return Described(quillora::QuillGameSettings::GetInstance(false).get(), "no settings record is loaded");
     case SimpleCommand::Buttons:
-        break;
+        return Buttons();
     }
-    return Failure("the touch player's view of the interface comes with the game's screens");
+    return Failure("unknown command");
+}
+
+json Driver::Buttons() {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    json objects = json::array();
+    if (events == nullptr) {
+        json answer = Ok();
+        answer["objects"] = std::move(objects);
+        return answer;
+    }
+    std::vector<engine::Selectable*> selectables;
+    for (engine::Scene* scene : engine::Scenes::All()) {
+        scene->VisitDepthFirst(false, [&](const engine::SceneObject& object) {
+            if (auto* selectable = object.GetComponent<engine::Selectable>()) {
+                selectables.push_back(selectable);
+            }
+            return true;
+        });
+    }
+    for (engine::Selectable* selectable : selectables) {
+        if (!selectable->IsActiveAndEnabled() || !selectable->IsInteractable()) {
+            continue;
+        }
+        const auto centre = ReachablePoint(*events, *selectable);
+        if (!centre) {
+            continue;
+        }
+        const engine::SceneObject& object = selectable->GetSceneObject();
+        json entry;
+        entry["path"] = object.Path();
+        entry["screen"] = json::array({centre->x, centre->y});
+        const auto* label = object.GetComponentInChildren<engine::Text>();
+        entry["text"] = label != nullptr ? json(label->GetText()) : json(nullptr);
+        objects.push_back(std::move(entry));
+    }
+    json answer = Ok();
+    answer["objects"] = std::move(objects);
+    return answer;
+}
+
+std::optional<engine::Vector2> Driver::ReachablePoint(engine::EventSystem& events, const engine::Selectable& button) {
+    const auto* rect = button.GetSceneObject().GetComponent<engine::RectTransform>();
+    const auto* canvas = button.GetSceneObject().GetComponentInParent<engine::Canvas>();
+    if (rect == nullptr || canvas == nullptr) {
+        return std::nullopt;
+    }
+    const std::array<engine::Vector3, 4> corners = rect->WorldCorners();
+    const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+    const engine::ICanvasCamera* camera = canvas->EventCamera();
+    const engine::Vector3 screen = camera != nullptr ? camera->WorldToScreenPoint(middle) : middle;
+    const engine::Vector2 point{screen.x, screen.y};
+    const engine::RaycastResult hit = events.RaycastTopmost(point);
+    // Reachable when the topmost thing under its centre is the button itself or a part of it.
+    for (const engine::SceneObject* on = hit.object.Get(); on != nullptr; on = on->Parent()) {
+        if (on == &button.GetSceneObject()) {
+            return point;
+        }
+    }
+    return std::nullopt;
 }
 
 json Driver::Described(const void* record, const std::type_info& type, const char* missing) {

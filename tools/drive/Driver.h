@@ -1,15 +1,19 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/math/Vector2.h"
 #include "tools/drive/DriveCommand.h"
 
 namespace engine {
 class Component;
+class EventSystem;
+class Selectable;
 class ObjectPaths;
 class TypeDescription;
 } // namespace engine
@@ -43,6 +47,9 @@ private:
     nlohmann::json Play(const PlayCommand& command);
     nlohmann::json Simple(SimpleCommand command);
     nlohmann::json Stats();
+    /// The interface buttons and toggles that a touch would reach now: interactable, and topmost at their centre.
+    nlohmann::json Buttons();
+    static std::optional<engine::Vector2> ReachablePoint(engine::EventSystem& events, const engine::Selectable& button);
     /// A described record as its JSON, under "value"; `missing` when there is none. `record` points at the whole
     /// object of the most derived type.
     static nlohmann::json Described(const void* record, const std::type_info& type, const char* missing);

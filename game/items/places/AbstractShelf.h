@@ -25,6 +25,9 @@ public:
     engine::Vector2Int SizeInCells() const override { return {1, 1}; }
     float ShelfCellSize() const override { return 1; }
 
+    /// Whether the shelf's constraints are to be recomputed when an item leaves it; nothing reads it.
+    virtual bool ShouldUpdateConstrainsWhenStuffMovedFromIt() const { return false; }
+
     /// The object ID (scene path) set by `InitID`; empty before.
     const std::string& ID() const { return _id; }
     /// Sets the ID from the shelf's scene path; the level calls it when it builds its object table.
