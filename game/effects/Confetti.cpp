@@ -68,6 +68,8 @@ void Confetti::Show() {
     }
 }
 
-void Confetti::HandleDestroyed() { engine::Tweens::Kill(engine::TweenId(static_cast<const void*>(this))); }
+void Confetti::HandleDestroyed() {
+    engine::Tweens::Kill(engine::TweenId(static_cast<const void*>(this)));
+}
 
 } // namespace stowly

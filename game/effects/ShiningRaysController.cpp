@@ -44,13 +44,21 @@ void ShiningRaysController::Describe(engine::TypeBuilder<ShiningRaysController>&
     type.Field("_raysOnTop", &ShiningRaysController::_raysOnTop);
 }
 
-engine::Color ShiningRaysController::RaysColor() const { return ColorOf(_raysImage.Get()); }
-void ShiningRaysController::SetRaysColor(const engine::Color& color) { SetColorOf(_raysImage.Get(), color); }
-engine::Color ShiningRaysController::BackgroundSpotColor() const { return ColorOf(_backgroundSpot.Get()); }
+engine::Color ShiningRaysController::RaysColor() const {
+    return ColorOf(_raysImage.Get());
+}
+void ShiningRaysController::SetRaysColor(const engine::Color& color) {
+    SetColorOf(_raysImage.Get(), color);
+}
+engine::Color ShiningRaysController::BackgroundSpotColor() const {
+    return ColorOf(_backgroundSpot.Get());
+}
 void ShiningRaysController::SetBackgroundSpotColor(const engine::Color& color) {
     SetColorOf(_backgroundSpot.Get(), color);
 }
-engine::Color ShiningRaysController::ForegroundSpotColor() const { return ColorOf(_foregroundSpot.Get()); }
+engine::Color ShiningRaysController::ForegroundSpotColor() const {
+    return ColorOf(_foregroundSpot.Get());
+}
 void ShiningRaysController::SetForegroundSpotColor(const engine::Color& color) {
     SetColorOf(_foregroundSpot.Get(), color);
 }
@@ -76,9 +84,8 @@ engine::Routine ShiningRaysController::Rotate() {
     while (true) {
         if (quillora::ui::RaysImage* rays = _raysImage.Get()) {
             engine::Transform& transform = rays->GetTransform();
-            const engine::Quaternion turn =
-                engine::Quaternion::AngleAxis(_raysRotationSpeed * engine::Time::UnscaledDeltaTime(),
-                                              engine::Vector3(0.0f, 0.0f, 1.0f));
+            const engine::Quaternion turn = engine::Quaternion::AngleAxis(
+                _raysRotationSpeed * engine::Time::UnscaledDeltaTime(), engine::Vector3(0.0f, 0.0f, 1.0f));
             transform.SetLocalRotation(transform.LocalRotation() * turn);
         }
         co_await engine::Routines::NextFrame();

@@ -10,7 +10,9 @@ namespace stowly {
 
 namespace {
 
-engine::TweenId IdOf(const void* target) { return engine::TweenId(target); }
+engine::TweenId IdOf(const void* target) {
+    return engine::TweenId(target);
+}
 
 engine::Sequence FadeGroup(engine::CanvasGroup& group, float alpha, float scale, float duration, float delay,
                            bool alphaOnly, engine::Ease ease) {
@@ -78,7 +80,8 @@ engine::Sequence UIAnimationExtensions::LightBounce(engine::Transform& transform
     engine::Sequence sequence = engine::Tweens::CreateSequence(transform);
     sequence.AppendInterval(delay);
     for (int i = 0; i < count; ++i) {
-        sequence.Append(engine::TransformTweens::Scale(transform, maxScale, stepSeconds).SetEase(engine::Ease::OutQuad));
+        sequence.Append(
+            engine::TransformTweens::Scale(transform, maxScale, stepSeconds).SetEase(engine::Ease::OutQuad));
         sequence.Append(engine::TransformTweens::Scale(transform, minScale, stepSeconds).SetEase(engine::Ease::InQuad));
     }
     sequence.Append(engine::TransformTweens::Scale(transform, 1.0f, stepSeconds * 0.5f));

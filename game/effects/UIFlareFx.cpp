@@ -53,7 +53,8 @@ void UIFlareFx::Play(float predelay) {
         end, _duration));
     const float half = _duration * 0.5f;
     sweep.Join(engine::TransformTweens::Scale(target->GetTransform(), _maxScale, half).SetEase(engine::Ease::OutQuad));
-    sweep.Insert(half, engine::TransformTweens::Scale(target->GetTransform(), 1.0f, half).SetEase(engine::Ease::InQuad));
+    sweep.Insert(half,
+                 engine::TransformTweens::Scale(target->GetTransform(), 1.0f, half).SetEase(engine::Ease::InQuad));
     sweep.AppendInterval(_delay);
     sweep.AppendCallback([this] { ResetFlare(); });
     sweep.SetLoops(-1).SetUnscaled(true).SetDelay(predelay);
@@ -79,6 +80,8 @@ void UIFlareFx::HandleEnabled() {
     }
 }
 
-void UIFlareFx::HandleDisabled() { Stop(); }
+void UIFlareFx::HandleDisabled() {
+    Stop();
+}
 
 } // namespace stowly

@@ -38,14 +38,15 @@ bool IsPlaying(const quillora::Vfx& effect) {
 
 } // namespace
 
-void FXManager::Describe(engine::TypeBuilder<FXManager>& type) { (void)type; }
+void FXManager::Describe(engine::TypeBuilder<FXManager>& type) {
+    (void)type;
+}
 
 void FXManager::HandleCreated() {
     for (int index = 0; index < PoolCount; ++index) {
         auto& pool = _fxs[static_cast<std::size_t>(index)];
         pool.clear();
-        const auto* holder =
-            DirectChildNamed(GetSceneObject(), LowerCase(FXTypeName(static_cast<FXType>(index))));
+        const auto* holder = DirectChildNamed(GetSceneObject(), LowerCase(FXTypeName(static_cast<FXType>(index))));
         if (holder == nullptr) {
             continue;
         }

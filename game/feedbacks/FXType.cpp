@@ -6,9 +6,8 @@ namespace stowly {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> Names = {"Poof",         "Box_Unpack",
-                                                   "Premiumbox_Unpack", "Furniture_Box_Unpack",
-                                                   "Stars_Surface", "Big_Poof"};
+constexpr std::array<std::string_view, 6> Names = {
+    "Poof", "Box_Unpack", "Premiumbox_Unpack", "Furniture_Box_Unpack", "Stars_Surface", "Big_Poof"};
 
 } // namespace
 

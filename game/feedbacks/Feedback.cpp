@@ -34,8 +34,8 @@ void Feedback::Describe(engine::TypeBuilder<Feedback>& type) {
     type.Field("_duckType", &Feedback::_duckType);
     type.Field("_ahap", &Feedback::_ahap);
     type.Property(
-            "_hapticFallback", [](const Feedback& f) { return static_cast<int>(f._hapticFallback); },
-            [](Feedback& f, int value) { f._hapticFallback = static_cast<quillora::HapticFeedbackType>(value); });
+        "_hapticFallback", [](const Feedback& f) { return static_cast<int>(f._hapticFallback); },
+        [](Feedback& f, int value) { f._hapticFallback = static_cast<quillora::HapticFeedbackType>(value); });
     type.Field("_baseDelay", &Feedback::_baseDelay);
 }
 
@@ -59,22 +59,26 @@ void Feedback::PlayHaptics() const {
     }
     if (service->IsEmphasisSupported() && !_ahap.IsEmpty()) {
         const quillora::HapticEmphasisContinuousOptions clip{_ahap.Amplitude(), _ahap.Frequency(), _ahap.Duration()};
-        RunDelayed([clip] {
-            if (quillora::IHapticService* later = FindHapticService()) {
-                later->StartContinuousFeedback(clip);
-            }
-        }, FeedbacksLibrary::AhapGlobalDelay);
+        RunDelayed(
+            [clip] {
+                if (quillora::IHapticService* later = FindHapticService()) {
+                    later->StartContinuousFeedback(clip);
+                }
+            },
+            FeedbacksLibrary::AhapGlobalDelay);
         return;
     }
     if (_hapticFallback == quillora::HapticFeedbackType::None) {
         return;
     }
     const quillora::HapticFeedbackType fallback = _hapticFallback;
-    RunDelayed([fallback] {
-        if (quillora::IHapticService* later = FindHapticService()) {
-            later->DoFeedback(fallback);
-        }
-    }, _baseDelay);
+    RunDelayed(
+        [fallback] {
+            if (quillora::IHapticService* later = FindHapticService()) {
+                later->DoFeedback(fallback);
+            }
+        },
+        _baseDelay);
 }
 
 } // namespace stowly

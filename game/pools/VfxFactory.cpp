@@ -2,6 +2,8 @@
 
 namespace stowly {
 
-void VfxFactory::Describe(engine::TypeBuilder<VfxFactory>& type) { type.Base<TypedFactory<VfxFactory, VfxTyped>>(); }
+void VfxFactory::Describe(engine::TypeBuilder<VfxFactory>& type) {
+    type.Base<TypedFactory<VfxFactory, VfxTyped>>();
+}
 
 } // namespace stowly
