@@ -1,6 +1,7 @@
 #include "app/ComponentTypes.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/core/types/Types.h"
@@ -18,6 +19,15 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/cameras/RoomCamera.h"
+#include "game/effects/Confetti.h"
+#include "game/effects/CustomerIdleStateSelector.h"
+#include "game/effects/RandomAnimationStateSelector.h"
+#include "game/effects/ShiningRaysController.h"
+#include "game/effects/UIFlareFx.h"
+#include "game/effects/UIScaleFitter.h"
+#include "game/effects/UniformScalableButton.h"
+#include "game/feedbacks/FXManager.h"
+#include "game/feedbacks/FeedbacksLibrary.h"
 #include "game/input/GameplayTouchesBlocker.h"
 #include "game/input/ScreenTapDetector.h"
 #include "game/items/PredefinedStuffSnap.h"
@@ -36,6 +46,8 @@
 #include "game/items/view/StuffMaterials.h"
 #include "game/items/view/StuffView.h"
 #include "game/level/Room.h"
+#include "game/pools/VfxFactory.h"
+#include "game/pools/VfxTyped.h"
 #include "game/records/RecordTypes.h"
 #include "game/tutorials/framework/TutorialController.h"
 #include "game/tutorials/framework/TutorialShade.h"
@@ -148,6 +160,24 @@ void RegisterPlacementTypes() {
     Types::Register<RoomCamera>("RoomCamera");
 }
 
+// The game's feedbacks, pooled effects, factories and small interface effects.
+void RegisterEffectsTypes() {
+    using namespace stowly;
+    using engine::Types;
+    Types::Register<FeedbacksLibrary>("FeedbacksLibrary");
+    Types::Register<FXManager>("FXManager");
+    Types::Register<TypedFactoryProduct>("TypedFactoryProduct");
+    Types::Register<VfxTyped>("VfxTyped");
+    Types::Register<VfxFactory>("VfxFactory");
+    Types::Register<Confetti>("Confetti");
+    Types::Register<ShiningRaysController>("ShiningRaysController");
+    Types::Register<UniformScalableButton>("UniformScalableButton");
+    Types::Register<UIScaleFitter>("UIScaleFitter");
+    Types::Register<UIFlareFx>("UIFlareFx");
+    engine::StateMachineBehaviour::Register<RandomAnimationStateSelector>("RandomAnimationStateSelector");
+    engine::StateMachineBehaviour::Register<CustomerIdleStateSelector>("CustomerIdleStateSelector");
+}
+
 } // namespace
 
 void RegisterComponentTypes() {
@@ -158,6 +188,7 @@ void RegisterComponentTypes() {
     quillora::ui::RegisterUiTypes();
     stowly::RegisterRecordTypes();
     RegisterPlacementTypes();
+    RegisterEffectsTypes();
 }
 
 } // namespace nookwise
