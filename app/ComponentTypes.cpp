@@ -2,6 +2,7 @@
 
 #include "app/Bootstrap.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/core/types/Types.h"
@@ -19,6 +20,15 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/cameras/RoomCamera.h"
+#include "game/effects/Confetti.h"
+#include "game/effects/CustomerIdleStateSelector.h"
+#include "game/effects/RandomAnimationStateSelector.h"
+#include "game/effects/ShiningRaysController.h"
+#include "game/effects/UIFlareFx.h"
+#include "game/effects/UIScaleFitter.h"
+#include "game/effects/UniformScalableButton.h"
+#include "game/feedbacks/FXManager.h"
+#include "game/feedbacks/FeedbacksLibrary.h"
 #include "game/gifts/BaseGiftController.h"
 #include "game/gifts/GiftBox.h"
 #include "game/gifts/GiftBoxController.h"
@@ -27,6 +37,7 @@
 #include "game/gifts/UI3DGiftViewCamera.h"
 #include "game/input/GameplayTouchesBlocker.h"
 #include "game/input/ScreenTapDetector.h"
+#include "game/items/PredefinedStuffSnap.h"
 #include "game/items/Stuff.h"
 #include "game/items/doors/Door.h"
 #include "game/items/grid/SnapSettings.h"
@@ -42,6 +53,8 @@
 #include "game/items/view/StuffMaterials.h"
 #include "game/items/view/StuffView.h"
 #include "game/level/Room.h"
+#include "game/pools/VfxFactory.h"
+#include "game/pools/VfxTyped.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/GameSession.h"
 #include "game/records/RecordTypes.h"
@@ -141,6 +154,7 @@ void RegisterPlacementTypes() {
     Types::Register<ShelfHole>("ShelfHole");
     Types::Register<StuffTargetPlaces>("StuffTargetPlaces");
     Types::Register<Stuff>("Stuff");
+    Types::Register<PredefinedStuffSnap>("PredefinedStuffSnap");
     Types::Register<Door>("Door");
     Types::Register<Room>("Room");
     Types::Register<StuffView>("StuffView");
@@ -155,6 +169,22 @@ void RegisterPlacementTypes() {
     Types::Register<RoomCamera>("RoomCamera");
 }
 
+// The game's feedbacks, pooled effects, factories and small interface effects.
+void RegisterEffectsTypes() {
+    using namespace stowly;
+    using engine::Types;
+    Types::Register<FeedbacksLibrary>("FeedbacksLibrary");
+    Types::Register<FXManager>("FXManager");
+    Types::Register<TypedFactoryProduct>("TypedFactoryProduct");
+    Types::Register<VfxTyped>("VfxTyped");
+    Types::Register<VfxFactory>("VfxFactory");
+    Types::Register<Confetti>("Confetti");
+    Types::Register<ShiningRaysController>("ShiningRaysController");
+    Types::Register<UniformScalableButton>("UniformScalableButton");
+    Types::Register<UIScaleFitter>("UIScaleFitter");
+    Types::Register<UIFlareFx>("UIFlareFx");
+    engine::StateMachineBehaviour::Register<RandomAnimationStateSelector>("RandomAnimationStateSelector");
+    engine::StateMachineBehaviour::Register<CustomerIdleStateSelector>("CustomerIdleStateSelector");
 // The game's flow: start-up, the game manager and the level scenes' test panel.
 void RegisterFlowTypes() {
     using namespace stowly;
@@ -180,6 +210,7 @@ void RegisterComponentTypes() {
     quillora::ui::RegisterUiTypes();
     stowly::RegisterRecordTypes();
     RegisterPlacementTypes();
+    RegisterEffectsTypes();
     RegisterFlowTypes();
 }
 
