@@ -14,6 +14,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/scene/Transform.h"
+#include "framework/hosting/AppHost.h"
+#include "framework/hosting/CommonAppHostBuilder.h"
 #include "game/gifts/GiftBox.h"
 #include "game/gifts/GiftBoxController.h"
 
@@ -43,6 +45,8 @@ protected:
         engine::Types::Register<GiftBox>("GiftBox");
         engine::Types::Register<BaseGiftController>("BaseGiftController");
         engine::Types::Register<GiftBoxController>("GiftBoxController");
+        // An empty host: the completion feedback asks it for an optional haptic service.
+        vantor::AppHost::CreateDefault()->Build()->RunAsync({});
     }
     void SetUp() override {
         scene = &engine::Scenes::Create("Gifts");

@@ -31,6 +31,7 @@ protected:
         scene = &engine::Scenes::Create("Start");
         manager = &scene->CreateObject("GameManager").AddComponent<GameManager>();
         ASSERT_NE(GameSettings::Instance(), nullptr);
+        Settings().UpdateLevelQueues();
     }
     void TearDown() override { engine::KeyValueStore::Install(nullptr); }
 
