@@ -49,14 +49,16 @@
 #include "game/items/places/GridShelf.h"
 #include "game/items/places/ShelfArea.h"
 #include "game/items/places/ShelfHole.h"
+#include "game/items/places/StuffHint.h"
 #include "game/items/places/StuffTargetPlaces.h"
 #include "game/items/view/StuffMaterials.h"
 #include "game/items/view/StuffView.h"
 #include "game/level/Room.h"
-#include "game/pools/VfxFactory.h"
-#include "game/pools/VfxTyped.h"
+#include "game/level/boxes/Box.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/GameSession.h"
+#include "game/pools/VfxFactory.h"
+#include "game/pools/VfxTyped.h"
 #include "game/records/RecordTypes.h"
 #include "game/tutorials/framework/TutorialController.h"
 #include "game/tutorials/framework/TutorialShade.h"
@@ -153,10 +155,12 @@ void RegisterPlacementTypes() {
     Types::Register<ShelfArea>("ShelfArea");
     Types::Register<ShelfHole>("ShelfHole");
     Types::Register<StuffTargetPlaces>("StuffTargetPlaces");
+    Types::Register<StuffHint>("StuffHint");
     Types::Register<Stuff>("Stuff");
     Types::Register<PredefinedStuffSnap>("PredefinedStuffSnap");
     Types::Register<Door>("Door");
     Types::Register<Room>("Room");
+    Types::Register<Box>("Box");
     Types::Register<StuffView>("StuffView");
     Types::Register<StuffMaterials>("StuffMaterials");
     Types::Register<HashedString>("HashedString");
@@ -185,20 +189,20 @@ void RegisterEffectsTypes() {
     Types::Register<UIFlareFx>("UIFlareFx");
     engine::StateMachineBehaviour::Register<RandomAnimationStateSelector>("RandomAnimationStateSelector");
     engine::StateMachineBehaviour::Register<CustomerIdleStateSelector>("CustomerIdleStateSelector");
-// The game's flow: start-up, the game manager and the level scenes' test panel.
-void RegisterFlowTypes() {
-    using namespace stowly;
-    using engine::Types;
-    Types::Register<Bootstrap>("Bootstrap");
-    Types::Register<GameManager>("GameManager");
-    Types::Register<GameSession>("GameSession");
-    Types::Register<GiftBox>("GiftBox");
-    Types::Register<BaseGiftController>("BaseGiftController");
-    Types::Register<GiftBoxController>("GiftBoxController");
-    Types::Register<GiftItemController>("GiftItemController");
-    Types::Register<UI3DGiftView>("UI3DGiftView");
-    Types::Register<UI3DGiftViewCamera>("UI3DGiftViewCamera");
-}
+    // The game's flow: start-up, the game manager and the level scenes' test panel.
+    void RegisterFlowTypes() {
+        using namespace stowly;
+        using engine::Types;
+        Types::Register<Bootstrap>("Bootstrap");
+        Types::Register<GameManager>("GameManager");
+        Types::Register<GameSession>("GameSession");
+        Types::Register<GiftBox>("GiftBox");
+        Types::Register<BaseGiftController>("BaseGiftController");
+        Types::Register<GiftBoxController>("GiftBoxController");
+        Types::Register<GiftItemController>("GiftItemController");
+        Types::Register<UI3DGiftView>("UI3DGiftView");
+        Types::Register<UI3DGiftViewCamera>("UI3DGiftViewCamera");
+    }
 
 } // namespace
 
