@@ -17,6 +17,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/input/GameplayTouchesBlocker.h"
+#include "game/input/ScreenTapDetector.h"
 #include "game/items/Stuff.h"
 #include "game/items/doors/Door.h"
 #include "game/items/grid/SnapSettings.h"
@@ -129,6 +131,8 @@ void RegisterPlacementTypes() {
     Types::Register<Room>("Room");
     Types::Register<TutorialController>("TutorialController");
     Types::Register<TutorialShade>("TutorialShade");
+    Types::Register<GameplayTouchesBlocker>("GameplayTouchesBlocker");
+    Types::Register<ScreenTapDetector>("ScreenTapDetector");
 }
 
 } // namespace
