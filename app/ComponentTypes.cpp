@@ -17,11 +17,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/cameras/RoomCamera.h"
 #include "game/input/GameplayTouchesBlocker.h"
 #include "game/input/ScreenTapDetector.h"
 #include "game/items/Stuff.h"
 #include "game/items/doors/Door.h"
 #include "game/items/grid/SnapSettings.h"
+#include "game/items/library/HashedString.h"
+#include "game/items/library/ItemsLibrary.h"
 #include "game/items/placement/GameLayers.h"
 #include "game/items/places/AbstractShelf.h"
 #include "game/items/places/AbstractTargetPlace.h"
@@ -29,6 +32,8 @@
 #include "game/items/places/ShelfArea.h"
 #include "game/items/places/ShelfHole.h"
 #include "game/items/places/StuffTargetPlaces.h"
+#include "game/items/view/StuffMaterials.h"
+#include "game/items/view/StuffView.h"
 #include "game/level/Room.h"
 #include "game/records/RecordTypes.h"
 #include "game/tutorials/framework/TutorialController.h"
@@ -129,10 +134,16 @@ void RegisterPlacementTypes() {
     Types::Register<Stuff>("Stuff");
     Types::Register<Door>("Door");
     Types::Register<Room>("Room");
-    Types::Register<TutorialController>("TutorialController");
-    Types::Register<TutorialShade>("TutorialShade");
+    Types::Register<StuffView>("StuffView");
+    Types::Register<StuffMaterials>("StuffMaterials");
+    Types::Register<HashedString>("HashedString");
+    Types::Register<ItemsLibrary>("ItemsLibrary");
+    Types::Register<ItemsLibrary::Entry>("ItemsLibrary.Entry");
     Types::Register<GameplayTouchesBlocker>("GameplayTouchesBlocker");
     Types::Register<ScreenTapDetector>("ScreenTapDetector");
+    Types::Register<TutorialController>("TutorialController");
+    Types::Register<TutorialShade>("TutorialShade");
+    Types::Register<RoomCamera>("RoomCamera");
 }
 
 } // namespace
