@@ -102,12 +102,12 @@ protected:
 
     Room& AddRoom(const std::string& name) {
         engine::SceneObject& object = scene->CreateObject(name);
-        object.GetTransform().SetParent(&root->GetTransform(), false);
+        object.SetParent(root, false);
         return object.AddComponent<Room>();
     }
     FixtureSaveable& AddSaveable(const std::string& name, engine::SceneObject* parent = nullptr) {
         engine::SceneObject& object = scene->CreateObject(name);
-        object.GetTransform().SetParent(&(parent != nullptr ? *parent : *root).GetTransform(), false);
+        object.SetParent(parent != nullptr ? parent : root, false);
         return object.AddComponent<FixtureSaveable>();
     }
     /// Adds the level (its creation runs at once) and runs the frame in which it starts.

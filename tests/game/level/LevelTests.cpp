@@ -104,7 +104,7 @@ TEST_F(LevelTest, ASavedChangeIsWrittenIntoTheRecordAndADropRemovesIt) {
 TEST_F(LevelTest, TwoObjectsWithOneIdAreReportedAndTheLaterOneIsIndexed) {
     ErrorLog log;
     engine::SceneObject& shelf = scene->CreateObject("Shelf");
-    shelf.GetTransform().SetParent(&root->GetTransform(), false);
+    shelf.SetParent(root, false);
     AddSaveable("Lamp");
     FixtureSaveable& later = AddSaveable("Lamp", &shelf);
     MatchingRecord(0).Doors["Lamp"].state = 4;
