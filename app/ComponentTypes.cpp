@@ -52,11 +52,15 @@
 #include "game/items/places/StuffTargetPlaces.h"
 #include "game/items/view/StuffMaterials.h"
 #include "game/items/view/StuffView.h"
+#include "game/level/Level.h"
 #include "game/level/Room.h"
-#include "game/pools/VfxFactory.h"
-#include "game/pools/VfxTyped.h"
+#include "game/level/stages/AbstractSnapStuffStage.h"
+#include "game/level/stages/AbstractStage.h"
+#include "game/level/stages/StowlyStage.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/GameSession.h"
+#include "game/pools/VfxFactory.h"
+#include "game/pools/VfxTyped.h"
 #include "game/records/RecordTypes.h"
 #include "game/tutorials/framework/TutorialController.h"
 #include "game/tutorials/framework/TutorialShade.h"
@@ -157,6 +161,10 @@ void RegisterPlacementTypes() {
     Types::Register<PredefinedStuffSnap>("PredefinedStuffSnap");
     Types::Register<Door>("Door");
     Types::Register<Room>("Room");
+    Types::Register<Level>("Level");
+    Types::Register<AbstractStage>("AbstractStage");
+    Types::Register<AbstractSnapStuffStage>("AbstractSnapStuffStage");
+    Types::Register<StowlyStage>("StowlyStage");
     Types::Register<StuffView>("StuffView");
     Types::Register<StuffMaterials>("StuffMaterials");
     Types::Register<HashedString>("HashedString");
