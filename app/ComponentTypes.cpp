@@ -23,6 +23,8 @@
 #include "game/items/Stuff.h"
 #include "game/items/doors/Door.h"
 #include "game/items/grid/SnapSettings.h"
+#include "game/items/library/HashedString.h"
+#include "game/items/library/ItemsLibrary.h"
 #include "game/items/placement/GameLayers.h"
 #include "game/items/places/AbstractShelf.h"
 #include "game/items/places/AbstractTargetPlace.h"
@@ -30,8 +32,12 @@
 #include "game/items/places/ShelfArea.h"
 #include "game/items/places/ShelfHole.h"
 #include "game/items/places/StuffTargetPlaces.h"
+#include "game/items/view/StuffMaterials.h"
+#include "game/items/view/StuffView.h"
 #include "game/level/Room.h"
 #include "game/records/RecordTypes.h"
+#include "game/tutorials/framework/TutorialController.h"
+#include "game/tutorials/framework/TutorialShade.h"
 #include "toolkit/alerts/AlertsController.h"
 #include "toolkit/alerts/CommonAlert.h"
 #include "toolkit/audio/AudioLibrary.h"
@@ -128,8 +134,15 @@ void RegisterPlacementTypes() {
     Types::Register<Stuff>("Stuff");
     Types::Register<Door>("Door");
     Types::Register<Room>("Room");
+    Types::Register<StuffView>("StuffView");
+    Types::Register<StuffMaterials>("StuffMaterials");
+    Types::Register<HashedString>("HashedString");
+    Types::Register<ItemsLibrary>("ItemsLibrary");
+    Types::Register<ItemsLibrary::Entry>("ItemsLibrary.Entry");
     Types::Register<GameplayTouchesBlocker>("GameplayTouchesBlocker");
     Types::Register<ScreenTapDetector>("ScreenTapDetector");
+    Types::Register<TutorialController>("TutorialController");
+    Types::Register<TutorialShade>("TutorialShade");
     Types::Register<RoomCamera>("RoomCamera");
 }
 

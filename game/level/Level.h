@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Routine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector3.h"
@@ -105,6 +106,7 @@ private:
     void RunNextStageOrComplete();
     void RunStage(AbstractStage& stage);
     void StartLevelCompletion();
+    engine::Routine CompletionRoutine();
     void FinishLevelCompletion();
     void OnRoomButtonClicked(RoomButton& button);
     void ShowLevelStartAds();
@@ -121,6 +123,7 @@ private:
     engine::Vector3 _cameraDirection;
     std::vector<std::string> _skipStagesNames;
     bool _completing = false;
+    bool _resumedFinished = false; // the record was already past the last stage when the level started
 };
 
 } // namespace stowly

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/types/TypeBuilder.h"
 
@@ -20,6 +21,9 @@ public:
     int HashCode() const;
     const std::string& Value() const { return value; }
     void SetValue(std::string newValue);
+
+    /// The hash of a string that every name comparison of the game uses: the same on every run and platform.
+    static int StringHash(std::string_view text);
 
     /// Both exist, both hashes are non-zero and they are equal: two empty names never match.
     static bool IsEqual(const HashedString* a, const HashedString* b);

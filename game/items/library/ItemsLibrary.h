@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <span>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
     /// `exclude`: the whole pool in list order as often as it fits wholly, then distinct random ones of it. Empty
     /// when the pool is empty.
     std::vector<const Entry*> GetRandomStuff(int count, std::span<const engine::Guid> exclude = {}) const;
+    /// The same with the collected set given instead of read from the save.
+    std::vector<const Entry*> GetRandomStuff(int count, std::span<const engine::Guid> exclude,
+                                             const std::set<engine::Guid>& collected) const;
 
 private:
     std::vector<Entry> _stuff;

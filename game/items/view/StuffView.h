@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/async/Routine.h"
+#include "engine/async/RoutineHandle.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Bounds.h"
 #include "engine/core/math/Vector3.h"
@@ -103,6 +104,7 @@ private:
     using RendererList = std::vector<engine::Ref<engine::Renderer>>;
 
     engine::Routine BuildOutline();
+    void StartOutlineIfNeeded();
     void UpdateOutline();
     void ApplyLook(engine::Renderer& renderer, ViewState state);
     void RecordOriginalMaterials();
@@ -124,6 +126,8 @@ private:
     ViewState _currentViewState = ViewState::Normal;
     engine::Ref<engine::SceneObject> _redOutline;
     bool _redOutlineWillCreated = false;
+    engine::Ref<engine::SceneObject> _pendingOutline; // being built, until the normals are there
+    engine::RoutineHandle _outlineRoutine;
     engine::Vector3 _colliderSize;
     bool _startedNormalsCalculation = false;
     std::shared_ptr<Smoothing> _smoothing;

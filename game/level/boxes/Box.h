@@ -14,6 +14,9 @@
 #include "engine/core/types/TypeBuilder.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "game/input/IClickable.h"
+#include "game/level/ILevelObjectID.h"
+#include "game/level/ISaveable.h"
 
 namespace engine {
 class Animator;
@@ -33,7 +36,7 @@ class Stuff;
 /// after its last item. While closed it wobbles now and then; every tap bounces it; its inner filler sinks as it
 /// empties. Saved with its world position under its object name. Furniture boxes and the home map's box derive
 /// from it. Main thread only.
-class Box : public engine::Component {
+class Box : public engine::Component, public IClickable, public ISaveable, public ILevelObjectID {
 public:
     /// One clip waiting to play: the animator state named after the clip, started at `normalizedTime`.
     struct AnimationClipProps {
@@ -59,7 +62,9 @@ public:
     /// The released item not yet placed; null when none waits.
     Stuff* LastShownStuff() const { return _lastShownStuff.Get(); }
     /// The object name, under which the box is saved.
-    std::string ID() const;
+    const std::string& ID() const override;
+    engine::Transform& GetTransform() const override { return engine::Component::GetTransform(); }
+    const engine::Lifetime& GetLifetime() const override { return engine::Component::GetLifetime(); }
     bool IsOpened() const { return _isOpened; }
     int CompletedOpenSteps() const { return _completedOpenSteps; }
     /// The floor cells the box holds; null while it holds none.
@@ -76,12 +81,12 @@ public:
 
     // Taps ---------------------------------------------------------------------------------------------------
     /// Opened: true only while no released item waits; closed: false while an active lock box holds it.
-    virtual bool CanBeClicked() const;
-    void OnPointerDown(const engine::Vector2& screenPos);
-    void OnPointerUp(const engine::Vector2& screenPos);
+    bool CanBeClicked() const override;
+    void OnPointerDown(const engine::Vector2& screenPos) override;
+    void OnPointerUp(const engine::Vector2& screenPos) override;
     /// One tap: open a step, release the next item, or fold the emptied box away. Ignored while a lock box holds
     /// it closed, while an opening clip plays or waits, and once the box is folding away.
-    virtual void OnClick(const engine::Vector2& screenPos);
+    void OnClick(const engine::Vector2& screenPos) override;
 
     // Operations of the stages --------------------------------------------------------------------------------
     /// Collects the active items under the content container, hides them and closes the box (a box without items
@@ -118,12 +123,15 @@ public:
 
     // Saving --------------------------------------------------------------------------------------------------
     /// Writes the world position under `ID()`.
-    virtual void SaveToSaveData(LevelData& levelData);
-    virtual void RemoveFromSaveData(LevelData& levelData);
-    bool SaveDataIsValid(const LevelData& levelData) const;
+    void SaveToSaveData(LevelData& levelData) override;
+    /// Nothing: a box's record stays.
+    void RemoveFromSaveData(LevelData& levelData) override;
+    /// Always true.
+    bool SaveDataIsValid(const LevelData& levelData, const LevelObjectsIndex& levelObjects) override;
     /// Moves the box (and its lock box by its offset) to the saved position when the record has one.
-    virtual void LoadFromSaveData(const LevelData& levelData);
-    void InitID() {}
+    void LoadFromSaveData(LevelData& levelData, const LevelObjectsIndex& levelObjects) override;
+    /// Nothing: the id is the object name.
+    void InitID() override {}
 
     // Authored ------------------------------------------------------------------------------------------------
     std::vector<std::string> OpenAnimations; // animator states, one per opening step
@@ -165,6 +173,7 @@ private:
     void MoveFiller(bool animate);
     engine::Vector3 FillerPosition() const;
     void HandleShownStuffSnapped();
+    void MoveLockBoxAlong();
 
     engine::Vector3 _insideLocalMax;
     engine::Vector3 _insideLocalMin;

@@ -8,6 +8,7 @@
 
 namespace stowly {
 
+class AbstractShelf;
 class Box;
 class Stuff;
 
@@ -67,13 +68,14 @@ private:
     void SnapPredefinedStuff();
     void SubscribeBoxes();
     void CompleteAfterZoom();
+    static bool TrySnapToRandomShelf(Stuff& item, std::vector<AbstractShelf*>& shelves);
     void UpdateStageProgress(bool allBoxesUnpacked);
     std::vector<Stuff*> LiveStuffs() const;
     std::vector<Box*> LiveBoxes() const;
 
     void OnBoxUnpacked(Box& box);
     void OnPremiumBoxGifted(Box& box);
-    void OnStuffSnapped(Stuff* stuff, bool playFeedbacks);
+    void OnStuffSnapped(Stuff& stuff, bool playFeedbacks);
 
     std::vector<engine::Ref<Box>> _boxes;
     std::vector<engine::Ref<Stuff>> _stuffs;

@@ -15,7 +15,7 @@ class RectTransform;
 class Transform;
 } // namespace engine
 
-namespace quillora {
+namespace quillora::ui {
 class RectHoleImage;
 }
 
@@ -103,7 +103,7 @@ private:
     void RegisterBackButton();
     void UnregisterBackButton();
 
-    engine::Ref<quillora::RectHoleImage> _shade;
+    engine::Ref<quillora::ui::RectHoleImage> _shade;
     std::shared_ptr<Params> _params;
     bool _isInited = false;
     bool _backButtonRegistered = false;
