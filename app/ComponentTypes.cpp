@@ -36,6 +36,9 @@
 #include "game/items/view/StuffView.h"
 #include "game/level/Room.h"
 #include "game/records/RecordTypes.h"
+#include "game/tutorials/ClickTutorial.h"
+#include "game/tutorials/SlideTutorial.h"
+#include "game/tutorials/Tutorial_Zoom.h"
 #include "game/tutorials/framework/TutorialController.h"
 #include "game/tutorials/framework/TutorialShade.h"
 #include "toolkit/alerts/AlertsController.h"
@@ -143,6 +146,9 @@ void RegisterPlacementTypes() {
     Types::Register<ScreenTapDetector>("ScreenTapDetector");
     Types::Register<TutorialController>("TutorialController");
     Types::Register<TutorialShade>("TutorialShade");
+    Types::Register<ClickTutorial>("ClickTutorial");
+    Types::Register<SlideTutorial>("SlideTutorial");
+    Types::Register<Tutorial_Zoom>("Tutorial_Zoom");
     Types::Register<RoomCamera>("RoomCamera");
 }
 
