@@ -37,6 +37,7 @@
 #include "game/gifts/UI3DGiftViewCamera.h"
 #include "game/input/GameplayTouchesBlocker.h"
 #include "game/input/ScreenTapDetector.h"
+#include "game/input/UserInputController.h"
 #include "game/items/PredefinedStuffSnap.h"
 #include "game/items/Stuff.h"
 #include "game/items/doors/Door.h"
@@ -53,10 +54,10 @@
 #include "game/items/view/StuffMaterials.h"
 #include "game/items/view/StuffView.h"
 #include "game/level/Room.h"
-#include "game/pools/VfxFactory.h"
-#include "game/pools/VfxTyped.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/GameSession.h"
+#include "game/pools/VfxFactory.h"
+#include "game/pools/VfxTyped.h"
 #include "game/records/RecordTypes.h"
 #include "game/tutorials/ClickTutorial.h"
 #include "game/tutorials/SlideTutorial.h"
@@ -173,6 +174,7 @@ void RegisterPlacementTypes() {
     Types::Register<SlideTutorial>("SlideTutorial");
     Types::Register<Tutorial_Zoom>("Tutorial_Zoom");
     Types::Register<RoomCamera>("RoomCamera");
+    Types::Register<UserInputController>("UserInputController");
 }
 
 // The game's feedbacks, pooled effects, factories and small interface effects.

@@ -127,7 +127,7 @@ bool UserInputController::TouchesIgnoredForScreens(bool homeExempt) const {
     if (homeExempt && _homeScreenMode) {
         return false;
     }
-    return !quillora::UIScreenLayout::Screens().empty();
+    return !quillora::ui::UIScreenLayout::Screens().empty();
 }
 
 // First finger ------------------------------------------------------------------------------------------------------
@@ -170,9 +170,9 @@ bool UserInputController::TryTap(const engine::Vector2& p) {
     if (camera == nullptr) {
         return false;
     }
-    const auto hit = engine::Physics::Raycast(RayThrough(*camera, p), engine::Physics::Unlimited,
-                                              PhysicsHelper::Input_LookForTappableMask(),
-                                              engine::QueryTriggerInteraction::Ignore);
+    const auto hit =
+        engine::Physics::Raycast(RayThrough(*camera, p), engine::Physics::Unlimited,
+                                 PhysicsHelper::Input_LookForTappableMask(), engine::QueryTriggerInteraction::Ignore);
     if (!hit) {
         return false;
     }
@@ -211,9 +211,9 @@ bool UserInputController::TryPressClickable(const engine::Vector2& p) {
     if (camera == nullptr) {
         return false;
     }
-    const auto hit = engine::Physics::Raycast(RayThrough(*camera, p), engine::Physics::Unlimited,
-                                              PhysicsHelper::Input_LookForTappableMask(),
-                                              engine::QueryTriggerInteraction::Ignore);
+    const auto hit =
+        engine::Physics::Raycast(RayThrough(*camera, p), engine::Physics::Unlimited,
+                                 PhysicsHelper::Input_LookForTappableMask(), engine::QueryTriggerInteraction::Ignore);
     if (!hit) {
         return false;
     }
@@ -233,13 +233,13 @@ Stuff* UserInputController::FindStuff(const engine::Vector2& p, float radius) {
     if (camera == nullptr) {
         return nullptr;
     }
-    const auto hit = engine::Physics::Raycast(RayThrough(*camera, p), engine::Physics::Unlimited,
-                                              PhysicsHelper::Input_LookForStuffMask(),
-                                              engine::QueryTriggerInteraction::Ignore);
+    const auto hit =
+        engine::Physics::Raycast(RayThrough(*camera, p), engine::Physics::Unlimited,
+                                 PhysicsHelper::Input_LookForStuffMask(), engine::QueryTriggerInteraction::Ignore);
     if (!hit) {
         return nullptr; // rooms have colliders under every point; off them nothing is picked
     }
-    Stuff* found = Stuff::TryGetStuffFromTransform(hit->collider->GetTransform());
+    Stuff* found = Stuff::TryGetStuffFromTransform(&hit->collider->GetTransform());
     if (found != nullptr && !found->CanBeDraggedNow()) {
         found = nullptr;
     }
@@ -249,7 +249,7 @@ Stuff* UserInputController::FindStuff(const engine::Vector2& p, float radius) {
     }
     if (found != nullptr && found->DraggedWithRootStuff()) {
         if (engine::Transform* parent = found->GetTransform().Parent()) {
-            found = Stuff::TryGetStuffFromTransform(*parent);
+            found = Stuff::TryGetStuffFromTransform(parent);
             // The root comes out with its contents, so it must itself be free to move (not behind a closed door).
             if (found != nullptr && !found->CanBeDraggedNow()) {
                 found = nullptr;
@@ -261,9 +261,9 @@ Stuff* UserInputController::FindStuff(const engine::Vector2& p, float radius) {
 
 Stuff* UserInputController::FindStuffInRadius(const engine::Vector3& centre, float radius) const {
     auto& buffer = PhysicsHelper::RequestColliders();
-    const std::size_t count = engine::Physics::OverlapSphere(centre, radius, buffer,
-                                                             PhysicsHelper::Input_LookForStuffInRadiusMask(),
-                                                             engine::QueryTriggerInteraction::Ignore);
+    const std::size_t count =
+        engine::Physics::OverlapSphere(centre, radius, buffer, PhysicsHelper::Input_LookForStuffInRadiusMask(),
+                                       engine::QueryTriggerInteraction::Ignore);
     Stuff* best = nullptr;
     float bestSqrDistance = 0.0f;
     for (std::size_t i = 0; i < count; ++i) {
@@ -271,7 +271,7 @@ Stuff* UserInputController::FindStuffInRadius(const engine::Vector3& centre, flo
         if (collider.IsTrigger() || collider.GetTransform().Position().y < centre.y - BelowCentreTolerance) {
             continue;
         }
-        Stuff* stuff = Stuff::TryGetStuffFromTransform(collider.GetTransform());
+        Stuff* stuff = Stuff::TryGetStuffFromTransform(&collider.GetTransform());
         if (stuff == nullptr || !stuff->CanBeDraggedNow()) {
             continue;
         }
@@ -297,13 +297,13 @@ Stuff* UserInputController::FindInvalidStuffUnderTheFinger(const engine::Vector2
     if (!hit) {
         return nullptr;
     }
-    Stuff* stuff = Stuff::TryGetStuffFromTransform(hit->collider->GetTransform());
+    Stuff* stuff = Stuff::TryGetStuffFromTransform(&hit->collider->GetTransform());
     if (stuff == nullptr || stuff->IsOnValidPlace() || !stuff->CanBeDraggedNow()) {
         return nullptr;
     }
     if (stuff->DraggedWithRootStuff()) {
         if (engine::Transform* parent = stuff->GetTransform().Parent()) {
-            return Stuff::TryGetStuffFromTransform(*parent);
+            return Stuff::TryGetStuffFromTransform(parent);
         }
     }
     return stuff;
@@ -315,8 +315,12 @@ void UserInputController::EmulateStartDragStuff(Stuff& stuff, const engine::Vect
 }
 
 void UserInputController::StartDragStuff(Stuff& stuff, const engine::Vector2& p) {
+    const engine::Camera* camera = _camera.Get();
+    if (camera == nullptr) {
+        return; // an item is only picked up through a camera: the touch stays a drag of nothing
+    }
     _draggedStuff = stuff;
-    stuff.StartDrag(p, FingerOffset(), _camera.Get());
+    stuff.StartDrag(p, FingerOffset(), *camera);
     _startStuffDragScreenPos = p;
     _startStuffDragTime = Now();
 }
@@ -354,8 +358,9 @@ void UserInputController::HandleUpdate() {
         break;
     case UserInputType::DragStuff:
         if (engine::Vector2::Distance(_startStuffDragScreenPos, p) > _maxTapOrClickDistance) {
-            if (Stuff* stuff = _draggedStuff.Get()) {
-                stuff->DragUpdate(p, FingerOffset(), _camera.Get(), nullptr);
+            Stuff* stuff = _draggedStuff.Get();
+            if (stuff != nullptr && _camera) {
+                stuff->DragUpdate(p, FingerOffset(), *_camera, nullptr);
             }
             if (roomCamera != nullptr) {
                 roomCamera->MoveCameraIfNeededWhileDragStuff(p);
