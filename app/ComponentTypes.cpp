@@ -37,6 +37,7 @@
 #include "game/gifts/UI3DGiftViewCamera.h"
 #include "game/input/GameplayTouchesBlocker.h"
 #include "game/input/ScreenTapDetector.h"
+#include "game/input/UserInputController.h"
 #include "game/items/PredefinedStuffSnap.h"
 #include "game/items/Stuff.h"
 #include "game/items/doors/Door.h"
@@ -62,6 +63,9 @@
 #include "game/pools/VfxFactory.h"
 #include "game/pools/VfxTyped.h"
 #include "game/records/RecordTypes.h"
+#include "game/tutorials/ClickTutorial.h"
+#include "game/tutorials/SlideTutorial.h"
+#include "game/tutorials/Tutorial_Zoom.h"
 #include "game/tutorials/framework/TutorialController.h"
 #include "game/tutorials/framework/TutorialShade.h"
 #include "toolkit/alerts/AlertsController.h"
@@ -174,7 +178,11 @@ void RegisterPlacementTypes() {
     Types::Register<ScreenTapDetector>("ScreenTapDetector");
     Types::Register<TutorialController>("TutorialController");
     Types::Register<TutorialShade>("TutorialShade");
+    Types::Register<ClickTutorial>("ClickTutorial");
+    Types::Register<SlideTutorial>("SlideTutorial");
+    Types::Register<Tutorial_Zoom>("Tutorial_Zoom");
     Types::Register<RoomCamera>("RoomCamera");
+    Types::Register<UserInputController>("UserInputController");
 }
 
 // The game's feedbacks, pooled effects, factories and small interface effects.
