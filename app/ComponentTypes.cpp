@@ -36,6 +36,13 @@
 #include "game/items/view/StuffView.h"
 #include "game/level/Room.h"
 #include "game/records/RecordTypes.h"
+#include "game/screens/controls/CurrencyRewardControl.h"
+#include "game/screens/controls/RewardedVideoIconSelector.h"
+#include "game/screens/controls/SpriteIcon.h"
+#include "game/screens/controls/TicketCurrencyRewardControl.h"
+#include "game/screens/controls/TicketRewardedVideoButtonModule.h"
+#include "game/screens/hud/Announcer.h"
+#include "game/screens/hud/RoomProgressPanel.h"
 #include "game/tutorials/framework/TutorialController.h"
 #include "game/tutorials/framework/TutorialShade.h"
 #include "toolkit/alerts/AlertsController.h"
@@ -146,6 +153,19 @@ void RegisterPlacementTypes() {
     Types::Register<RoomCamera>("RoomCamera");
 }
 
+// The in-level HUD with its panels and popups, the reward buttons and panels.
+void RegisterHudTypes() {
+    using namespace stowly;
+    using engine::Types;
+    Types::Register<RoomProgressPanel>("RoomProgressPanel");
+    Types::Register<Announcer>("Announcer");
+    Types::Register<TicketRewardedVideoButtonModule>("TicketRewardedVideoButtonModule");
+    Types::Register<TicketCurrencyRewardControl>("TicketCurrencyRewardControl");
+    Types::Register<CurrencyRewardControl>("CurrencyRewardControl");
+    Types::Register<RewardedVideoIconSelector>("RewardedVideoIconSelector");
+    Types::Register<SpriteIcon>("SpriteIcon");
+}
+
 } // namespace
 
 void RegisterComponentTypes() {
@@ -156,6 +176,7 @@ void RegisterComponentTypes() {
     quillora::ui::RegisterUiTypes();
     stowly::RegisterRecordTypes();
     RegisterPlacementTypes();
+    RegisterHudTypes();
 }
 
 } // namespace nookwise
