@@ -1,6 +1,8 @@
 #include "app/ComponentTypes.h"
 
+#include "app/Bootstrap.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/core/types/Types.h"
@@ -18,8 +20,24 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/cameras/RoomCamera.h"
+#include "game/effects/Confetti.h"
+#include "game/effects/CustomerIdleStateSelector.h"
+#include "game/effects/RandomAnimationStateSelector.h"
+#include "game/effects/ShiningRaysController.h"
+#include "game/effects/UIFlareFx.h"
+#include "game/effects/UIScaleFitter.h"
+#include "game/effects/UniformScalableButton.h"
+#include "game/feedbacks/FXManager.h"
+#include "game/feedbacks/FeedbacksLibrary.h"
+#include "game/gifts/BaseGiftController.h"
+#include "game/gifts/GiftBox.h"
+#include "game/gifts/GiftBoxController.h"
+#include "game/gifts/GiftItemController.h"
+#include "game/gifts/UI3DGiftView.h"
+#include "game/gifts/UI3DGiftViewCamera.h"
 #include "game/input/GameplayTouchesBlocker.h"
 #include "game/input/ScreenTapDetector.h"
+#include "game/items/PredefinedStuffSnap.h"
 #include "game/items/Stuff.h"
 #include "game/items/doors/Door.h"
 #include "game/items/grid/SnapSettings.h"
@@ -35,6 +53,10 @@
 #include "game/items/view/StuffMaterials.h"
 #include "game/items/view/StuffView.h"
 #include "game/level/Room.h"
+#include "game/pools/VfxFactory.h"
+#include "game/pools/VfxTyped.h"
+#include "game/manager/GameManager.h"
+#include "game/manager/GameSession.h"
 #include "game/records/RecordTypes.h"
 #include "game/screens/controls/CurrencyRewardControl.h"
 #include "game/screens/controls/RewardedVideoIconSelector.h"
@@ -139,6 +161,7 @@ void RegisterPlacementTypes() {
     Types::Register<ShelfHole>("ShelfHole");
     Types::Register<StuffTargetPlaces>("StuffTargetPlaces");
     Types::Register<Stuff>("Stuff");
+    Types::Register<PredefinedStuffSnap>("PredefinedStuffSnap");
     Types::Register<Door>("Door");
     Types::Register<Room>("Room");
     Types::Register<StuffView>("StuffView");
@@ -164,6 +187,37 @@ void RegisterHudTypes() {
     Types::Register<CurrencyRewardControl>("CurrencyRewardControl");
     Types::Register<RewardedVideoIconSelector>("RewardedVideoIconSelector");
     Types::Register<SpriteIcon>("SpriteIcon");
+// The game's feedbacks, pooled effects, factories and small interface effects.
+void RegisterEffectsTypes() {
+    using namespace stowly;
+    using engine::Types;
+    Types::Register<FeedbacksLibrary>("FeedbacksLibrary");
+    Types::Register<FXManager>("FXManager");
+    Types::Register<TypedFactoryProduct>("TypedFactoryProduct");
+    Types::Register<VfxTyped>("VfxTyped");
+    Types::Register<VfxFactory>("VfxFactory");
+    Types::Register<Confetti>("Confetti");
+    Types::Register<ShiningRaysController>("ShiningRaysController");
+    Types::Register<UniformScalableButton>("UniformScalableButton");
+    Types::Register<UIScaleFitter>("UIScaleFitter");
+    Types::Register<UIFlareFx>("UIFlareFx");
+    engine::StateMachineBehaviour::Register<RandomAnimationStateSelector>("RandomAnimationStateSelector");
+    engine::StateMachineBehaviour::Register<CustomerIdleStateSelector>("CustomerIdleStateSelector");
+}
+
+// The game's flow: start-up, the game manager and the level scenes' test panel.
+void RegisterFlowTypes() {
+    using namespace stowly;
+    using engine::Types;
+    Types::Register<Bootstrap>("Bootstrap");
+    Types::Register<GameManager>("GameManager");
+    Types::Register<GameSession>("GameSession");
+    Types::Register<GiftBox>("GiftBox");
+    Types::Register<BaseGiftController>("BaseGiftController");
+    Types::Register<GiftBoxController>("GiftBoxController");
+    Types::Register<GiftItemController>("GiftItemController");
+    Types::Register<UI3DGiftView>("UI3DGiftView");
+    Types::Register<UI3DGiftViewCamera>("UI3DGiftViewCamera");
 }
 
 } // namespace
@@ -177,6 +231,8 @@ void RegisterComponentTypes() {
     stowly::RegisterRecordTypes();
     RegisterPlacementTypes();
     RegisterHudTypes();
+    RegisterEffectsTypes();
+    RegisterFlowTypes();
 }
 
 } // namespace nookwise

@@ -25,12 +25,12 @@ public:
 
     /// Kills the tweens tagged with this product, then raises `ReturnedToFactory`.
     void Destroy() override {
-        engine::Tweens::KillTarget(*this);
+        KillTaggedTweens();
         ReturnedToFactory.Raise(static_cast<T&>(*this));
     }
     /// Kills the tweens tagged with this product, then raises `Unloaded`.
     void Unload() override {
-        engine::Tweens::KillTarget(*this);
+        KillTaggedTweens();
         Unloaded.Raise(static_cast<T&>(*this));
     }
     engine::SceneObject& sceneObject() override { return GetSceneObject(); }
@@ -49,6 +49,9 @@ public:
 
 protected:
     BaseFactoryProduct() = default;
+
+    /// Kills the tweens whose id is this product (its component address).
+    void KillTaggedTweens() { engine::Tweens::Kill(engine::TweenId(static_cast<const engine::Component*>(this))); }
 
 private:
     engine::RoutineHandle _delayedReturn;
