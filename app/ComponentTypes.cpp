@@ -66,6 +66,13 @@
 #include "game/tutorials/ClickTutorial.h"
 #include "game/tutorials/SlideTutorial.h"
 #include "game/tutorials/Tutorial_Zoom.h"
+#include "game/screens/controls/CurrencyRewardControl.h"
+#include "game/screens/controls/RewardedVideoIconSelector.h"
+#include "game/screens/controls/SpriteIcon.h"
+#include "game/screens/controls/TicketCurrencyRewardControl.h"
+#include "game/screens/controls/TicketRewardedVideoButtonModule.h"
+#include "game/screens/hud/Announcer.h"
+#include "game/screens/hud/RoomProgressPanel.h"
 #include "game/tutorials/framework/TutorialController.h"
 #include "game/tutorials/framework/TutorialShade.h"
 #include "toolkit/alerts/AlertsController.h"
@@ -185,6 +192,17 @@ void RegisterPlacementTypes() {
     Types::Register<UserInputController>("UserInputController");
 }
 
+// The in-level HUD with its panels and popups, the reward buttons and panels.
+void RegisterHudTypes() {
+    using namespace stowly;
+    using engine::Types;
+    Types::Register<RoomProgressPanel>("RoomProgressPanel");
+    Types::Register<Announcer>("Announcer");
+    Types::Register<TicketRewardedVideoButtonModule>("TicketRewardedVideoButtonModule");
+    Types::Register<TicketCurrencyRewardControl>("TicketCurrencyRewardControl");
+    Types::Register<CurrencyRewardControl>("CurrencyRewardControl");
+    Types::Register<RewardedVideoIconSelector>("RewardedVideoIconSelector");
+    Types::Register<SpriteIcon>("SpriteIcon");
 // The game's feedbacks, pooled effects, factories and small interface effects.
 void RegisterEffectsTypes() {
     using namespace stowly;
@@ -228,6 +246,7 @@ void RegisterComponentTypes() {
     quillora::ui::RegisterUiTypes();
     stowly::RegisterRecordTypes();
     RegisterPlacementTypes();
+    RegisterHudTypes();
     RegisterEffectsTypes();
     RegisterFlowTypes();
 }
