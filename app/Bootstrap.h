@@ -7,7 +7,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
-class Sprite;
+class ISprite;
 template <class T>
 class TypeBuilder;
 } // namespace engine
@@ -31,7 +31,8 @@ class GameManager;
 /// action, which hooks currency changes to analytics and awaits the game manager's `Init`. Main thread, once.
 class Bootstrap final : public engine::Component {
 public:
-    /// Stored under "_splash", "_gameManager" and "_localizationServiceConfig" (a settings asset's name).
+    /// Stored under "_gameManager". The splash picture and the localisation configuration are set from code; without
+    /// them the splash's default view and the configuration asset "LocalizationServiceConfig" serve.
     static void Describe(engine::TypeBuilder<Bootstrap>& type);
 
     /// What composes and runs the host once the bootstrap wakes; tests hand in their own builder through it.
@@ -41,6 +42,11 @@ public:
     static void SetHostStarter(HostStarter starter);
     /// Builds a host builder of its own (kept for the process), composes it and starts its run.
     static void RunDefaultHost(Bootstrap& bootstrap);
+
+    void SetSplash(std::shared_ptr<const engine::ISprite> splash) { _splash = std::move(splash); }
+    void SetLocalizationServiceConfig(std::shared_ptr<quillora::localization::LocalizationServiceConfigAsset> config) {
+        _localizationServiceConfig = std::move(config);
+    }
 
     /// Fills `builder` with the game's composition, in the order that the host keeps.
     void Compose(vantor::IAppHostBuilder& builder);
@@ -57,7 +63,7 @@ protected:
     void HandleCreated() override;
 
 private:
-    std::shared_ptr<engine::Sprite> _splash;
+    std::shared_ptr<const engine::ISprite> _splash;
     engine::Ref<GameManager> _gameManager;
     std::shared_ptr<quillora::localization::LocalizationServiceConfigAsset> _localizationServiceConfig;
 };

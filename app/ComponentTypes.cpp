@@ -1,5 +1,6 @@
 #include "app/ComponentTypes.h"
 
+#include "app/Bootstrap.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/audio/AudioSource.h"
@@ -28,8 +29,15 @@
 #include "game/effects/UniformScalableButton.h"
 #include "game/feedbacks/FXManager.h"
 #include "game/feedbacks/FeedbacksLibrary.h"
+#include "game/gifts/BaseGiftController.h"
+#include "game/gifts/GiftBox.h"
+#include "game/gifts/GiftBoxController.h"
+#include "game/gifts/GiftItemController.h"
+#include "game/gifts/UI3DGiftView.h"
+#include "game/gifts/UI3DGiftViewCamera.h"
 #include "game/input/GameplayTouchesBlocker.h"
 #include "game/input/ScreenTapDetector.h"
+#include "game/items/PredefinedStuffSnap.h"
 #include "game/items/Stuff.h"
 #include "game/items/doors/Door.h"
 #include "game/items/grid/SnapSettings.h"
@@ -47,6 +55,8 @@
 #include "game/level/Room.h"
 #include "game/pools/VfxFactory.h"
 #include "game/pools/VfxTyped.h"
+#include "game/manager/GameManager.h"
+#include "game/manager/GameSession.h"
 #include "game/records/RecordTypes.h"
 #include "game/tutorials/framework/TutorialController.h"
 #include "game/tutorials/framework/TutorialShade.h"
@@ -144,6 +154,7 @@ void RegisterPlacementTypes() {
     Types::Register<ShelfHole>("ShelfHole");
     Types::Register<StuffTargetPlaces>("StuffTargetPlaces");
     Types::Register<Stuff>("Stuff");
+    Types::Register<PredefinedStuffSnap>("PredefinedStuffSnap");
     Types::Register<Door>("Door");
     Types::Register<Room>("Room");
     Types::Register<StuffView>("StuffView");
@@ -174,6 +185,19 @@ void RegisterEffectsTypes() {
     Types::Register<UIFlareFx>("UIFlareFx");
     engine::StateMachineBehaviour::Register<RandomAnimationStateSelector>("RandomAnimationStateSelector");
     engine::StateMachineBehaviour::Register<CustomerIdleStateSelector>("CustomerIdleStateSelector");
+// The game's flow: start-up, the game manager and the level scenes' test panel.
+void RegisterFlowTypes() {
+    using namespace stowly;
+    using engine::Types;
+    Types::Register<Bootstrap>("Bootstrap");
+    Types::Register<GameManager>("GameManager");
+    Types::Register<GameSession>("GameSession");
+    Types::Register<GiftBox>("GiftBox");
+    Types::Register<BaseGiftController>("BaseGiftController");
+    Types::Register<GiftBoxController>("GiftBoxController");
+    Types::Register<GiftItemController>("GiftItemController");
+    Types::Register<UI3DGiftView>("UI3DGiftView");
+    Types::Register<UI3DGiftViewCamera>("UI3DGiftViewCamera");
 }
 
 } // namespace
@@ -187,6 +211,7 @@ void RegisterComponentTypes() {
     stowly::RegisterRecordTypes();
     RegisterPlacementTypes();
     RegisterEffectsTypes();
+    RegisterFlowTypes();
 }
 
 } // namespace nookwise

@@ -39,6 +39,10 @@ protected:
     void ShowCompleteFx() override;
 
 private:
+    /// Makes `view`, already under the controller, the shown one in place of any earlier view.
+    void Adopt(UI3DGiftView& view, std::string title);
+    void PunchView(UI3DGiftView& view);
+
     engine::Ref<UI3DGiftView> _defaultGift;
     engine::Ref<Confetti> _confetti;
     engine::Ref<UI3DGiftView> _gift;

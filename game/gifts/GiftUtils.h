@@ -13,7 +13,7 @@ public:
     /// The table entry; a type outside the table throws `KeyNotFoundError` "Gift type '<value>' not found.".
     static const GiftAssetData& GetGiftAssetData(GiftType giftType);
     /// The box view's path for `GiftBox`, the item view's for `GiftItem`; another view type throws
-    /// `engine::NotImplementedError` "Not implemented for gift type view '<value>'.".
+    /// `engine::NotSupportedError` "Not implemented for gift type view '<value>'.".
     static std::string GetGiftResourcePath(GiftType giftType, GiftViewType viewType);
 };
 

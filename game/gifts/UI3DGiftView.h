@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/canvas/Graphic.h"
 #include "engine/core/Ref.h"
@@ -8,6 +9,7 @@
 
 namespace engine {
 class Camera;
+class CanvasMaterial;
 class Material;
 class RenderTexture;
 class Transform;
@@ -21,7 +23,8 @@ namespace stowly {
 class UI3DGiftView final : public engine::Graphic {
 public:
     /// The graphic's fields, then "_camera", "_holder", "_giftObject", "_textureSize", "_cameraSize", "_topBound",
-    /// "_bottomBound", "_inactiveFillColor", "_progress", "_overlayColor" and "_overlayIntensity".
+    /// "_bottomBound", "_inactiveFillColor", "_progress", "_overlayColor", "_overlayIntensity" and "_materialName" (the
+    /// material file whose copy draws the view).
     static void Describe(engine::TypeBuilder<UI3DGiftView>& type);
 
     engine::Transform* HolderTransform() const { return _holder.Get(); }
@@ -56,7 +59,11 @@ public:
     static constexpr int DepthBits = 16;
     static constexpr int Samples = 2;
 
+    UI3DGiftView();
+    ~UI3DGiftView() override;
+
 protected:
+    void PopulateMesh(engine::VertexHelper& mesh) override;
     void HandleEnabled() override;
     void HandleDisabled() override;
     const engine::ICanvasTexture* OwnTexture() const override;
@@ -76,7 +83,9 @@ private:
     engine::Color _overlayColor = engine::Color::White();
     float _overlayIntensity = 0.0f;
     std::shared_ptr<engine::RenderTexture> _renderTexture;
+    std::string _materialName = "gift-view";
     std::shared_ptr<engine::Material> _material;
+    std::unique_ptr<engine::CanvasMaterial> _canvasMaterial;
 };
 
 } // namespace stowly

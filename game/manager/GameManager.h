@@ -16,8 +16,9 @@
 
 namespace engine {
 class Camera;
+class DataFolder;
 class Light;
-class Sprite;
+class ISprite;
 template <class T>
 class TypeBuilder;
 } // namespace engine
@@ -26,10 +27,9 @@ namespace stowly {
 
 class FXManager;
 class GameHudManager;
-class GameInputActions;
+class GameplayInputActions;
 class LevelData;
 class LevelSettings;
-class PinManager;
 class SceneLevelLoader;
 class TutorialController;
 
@@ -41,8 +41,12 @@ class TutorialController;
 /// exactly once. Until the city exists, going to the city opens the next unfinished level. Main thread only.
 class GameManager final : public quillora::Singleton<GameManager> {
 public:
-    /// Stored under "_hudManager", "_tutorialController", "_fxManager", "_pinManager" and "_defaultLight".
+    /// Stored under "_hudManager", "_tutorialController", "_fxManager" and "_defaultLight".
     static void Describe(engine::TypeBuilder<GameManager>& type);
+
+    /// The player's data folder, where finished rooms' photos go; set once by start-up, which outlives the game.
+    /// Without one, photos are neither saved nor read back.
+    static void SetPhotoFolder(const engine::DataFolder* folder);
 
     GameManager();
     ~GameManager() override;
@@ -52,8 +56,9 @@ public:
     /// ends once the city shows (checking `token` each frame). Called by the start-up's initialise action.
     engine::Task<void> Init(engine::CancellationToken token);
 
-    /// Loads and runs the level that the save record names. Fails with `engine::ArgumentError` "GameSaveData.Instance
-    /// .LevelName is nul or empty" without a name, and with the loader's errors (the loader is then `Ready` again).
+    /// Loads and runs the level that the save record names. Fails with `engine::ArgumentOutOfRangeError`
+    /// "GameSaveData.Instance .LevelName is nul or empty" without a name, and with the loader's errors (the loader is
+    /// then `Ready` again).
     engine::Task<void> LoadLevelAsync(engine::CancellationToken token);
     /// Unloads the level scene.
     engine::Task<void> UnloadLevelAsync(engine::CancellationToken token);
@@ -74,7 +79,7 @@ public:
     /// before stays) and shows the result screen, whose payment moves to the next level and steps the gift
     /// progression at once; its close goes on to the gifts and the city. A loss shows the fail screen. Called once
     /// by the level; a second call while a result or fail screen is pending is ignored.
-    void CompleteLevel(bool isWin, std::shared_ptr<engine::Sprite> roomPhoto = nullptr);
+    void CompleteLevel(bool isWin, std::shared_ptr<engine::ISprite> roomPhoto = nullptr);
     /// Restarts the current level from scratch, behind the transit shadow. Not awaited; errors are logged.
     void RestartLevel();
     /// Chooses the next level (null for none): the save record names it, not as a replay, with no extra reward.
@@ -105,9 +110,10 @@ public:
     GameHudManager* GetHudManager() const;
     TutorialController* GetTutorialController() const;
     FXManager* GetFXManager() const;
-    PinManager* GetPinManager() const;
-    /// The game input actions, null before `Init`.
-    GameInputActions* InputActions() const { return _input.get(); }
+    /// The gameplay input actions, made and enabled by `Init`; null before. Their touch map is on while a level runs.
+    GameplayInputActions* InputActions() const { return _input.get(); }
+    /// Whether the player's gameplay input is switched on: while a level runs.
+    bool PlayerInputEnabled() const { return _playerInputEnabled; }
     SceneLevelLoader* LevelLoader() const { return _levelLoader.get(); }
     /// The camera of the interface, null without one.
     engine::Camera* UiCamera() const;
@@ -134,7 +140,7 @@ private:
     void SetDefaultLightEnabled(bool enabled);
     void SetLevelControlsVisible(bool visible);
     void ShowResultScreen(const LevelReward& reward, int gemsRewardMultiplier, int levelSize, bool isVip,
-                          std::shared_ptr<engine::Sprite> roomPhoto);
+                          std::shared_ptr<engine::ISprite> roomPhoto);
     void ShowFailScreen();
     void ShowGiftsScreen(bool isVip, std::function<void()> callback);
     void HandleResultPaid(int currency, int total, int diff, const std::string& placement);
@@ -149,17 +155,22 @@ private:
     engine::Task<void> RestartLevelAsync();
     engine::Task<void> ReloadLevelThenAsync(bool showTransition, std::function<void()> callback);
     void HandleLevelLoadFailed(const std::string& levelId);
+    /// Loads the saved level; a failure other than a cancellation is logged and leaves for the city (false).
+    engine::Task<bool> LoadLevelOrLeaveAsync(engine::CancellationToken token);
+    engine::Task<void> WaitForTransitShadow(bool show);
+    void ResumeFinishedLevel();
+    void SetPlayerInputEnabled(bool enabled);
 
     engine::Ref<GameHudManager> _hudManager;
     engine::Ref<TutorialController> _tutorialController;
     engine::Ref<FXManager> _fxManager;
-    engine::Ref<PinManager> _pinManager;
     engine::Ref<engine::Light> _defaultLight;
-    std::unique_ptr<GameInputActions> _input;
+    std::unique_ptr<GameplayInputActions> _input;
     std::unique_ptr<SceneLevelLoader> _levelLoader;
     int _uiCullingMask = 0;
     std::shared_ptr<LevelSettings> _currentLevel;
     bool _isLevelRunning = false;
+    bool _playerInputEnabled = false;
     /// The result or fail screen of a finished level is showing.
     bool _endScreenPending = false;
     /// The result screen paid and the next level is saved; what is left waits for its close.

@@ -65,7 +65,6 @@ private:
     void AdoptSession(const engine::Scene& scene);
 
     engine::Ref<engine::Scene> _scene;
-    std::string _sceneName;
     engine::Ref<GameSession> _session;
     State _state = State::Ready;
 };
