@@ -53,11 +53,14 @@
 #include "game/items/view/StuffMaterials.h"
 #include "game/items/view/StuffView.h"
 #include "game/level/Room.h"
-#include "game/pools/VfxFactory.h"
-#include "game/pools/VfxTyped.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/GameSession.h"
+#include "game/pools/VfxFactory.h"
+#include "game/pools/VfxTyped.h"
 #include "game/records/RecordTypes.h"
+#include "game/screens/fail/FailScreen.h"
+#include "game/screens/result/ResultScreen.h"
+#include "game/screens/settings/SettingsScreen.h"
 #include "game/tutorials/framework/TutorialController.h"
 #include "game/tutorials/framework/TutorialShade.h"
 #include "toolkit/alerts/AlertsController.h"
@@ -183,22 +186,25 @@ void RegisterEffectsTypes() {
     Types::Register<UniformScalableButton>("UniformScalableButton");
     Types::Register<UIScaleFitter>("UIScaleFitter");
     Types::Register<UIFlareFx>("UIFlareFx");
+    Types::Register<ResultScreen>("ResultScreen");
+    Types::Register<FailScreen>("FailScreen");
+    Types::Register<SettingsScreen>("SettingsScreen");
     engine::StateMachineBehaviour::Register<RandomAnimationStateSelector>("RandomAnimationStateSelector");
     engine::StateMachineBehaviour::Register<CustomerIdleStateSelector>("CustomerIdleStateSelector");
-// The game's flow: start-up, the game manager and the level scenes' test panel.
-void RegisterFlowTypes() {
-    using namespace stowly;
-    using engine::Types;
-    Types::Register<Bootstrap>("Bootstrap");
-    Types::Register<GameManager>("GameManager");
-    Types::Register<GameSession>("GameSession");
-    Types::Register<GiftBox>("GiftBox");
-    Types::Register<BaseGiftController>("BaseGiftController");
-    Types::Register<GiftBoxController>("GiftBoxController");
-    Types::Register<GiftItemController>("GiftItemController");
-    Types::Register<UI3DGiftView>("UI3DGiftView");
-    Types::Register<UI3DGiftViewCamera>("UI3DGiftViewCamera");
-}
+    // The game's flow: start-up, the game manager and the level scenes' test panel.
+    void RegisterFlowTypes() {
+        using namespace stowly;
+        using engine::Types;
+        Types::Register<Bootstrap>("Bootstrap");
+        Types::Register<GameManager>("GameManager");
+        Types::Register<GameSession>("GameSession");
+        Types::Register<GiftBox>("GiftBox");
+        Types::Register<BaseGiftController>("BaseGiftController");
+        Types::Register<GiftBoxController>("GiftBoxController");
+        Types::Register<GiftItemController>("GiftItemController");
+        Types::Register<UI3DGiftView>("UI3DGiftView");
+        Types::Register<UI3DGiftViewCamera>("UI3DGiftViewCamera");
+    }
 
 } // namespace
 
