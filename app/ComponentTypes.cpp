@@ -205,6 +205,22 @@ void RegisterEffectsTypes() {
         Types::Register<UI3DGiftView>("UI3DGiftView");
         Types::Register<UI3DGiftViewCamera>("UI3DGiftViewCamera");
     }
+}
+
+// The game's flow: start-up, the game manager and the level scenes' test panel.
+void RegisterFlowTypes() {
+    using namespace stowly;
+    using engine::Types;
+    Types::Register<Bootstrap>("Bootstrap");
+    Types::Register<GameManager>("GameManager");
+    Types::Register<GameSession>("GameSession");
+    Types::Register<GiftBox>("GiftBox");
+    Types::Register<BaseGiftController>("BaseGiftController");
+    Types::Register<GiftBoxController>("GiftBoxController");
+    Types::Register<GiftItemController>("GiftItemController");
+    Types::Register<UI3DGiftView>("UI3DGiftView");
+    Types::Register<UI3DGiftViewCamera>("UI3DGiftViewCamera");
+}
 
 } // namespace
 
