@@ -1,6 +1,8 @@
 #include "app/ComponentTypes.h"
 
+#include "app/Bootstrap.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/core/types/Types.h"
@@ -17,9 +19,30 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/cameras/RoomCamera.h"
+#include "game/effects/Confetti.h"
+#include "game/effects/CustomerIdleStateSelector.h"
+#include "game/effects/RandomAnimationStateSelector.h"
+#include "game/effects/ShiningRaysController.h"
+#include "game/effects/UIFlareFx.h"
+#include "game/effects/UIScaleFitter.h"
+#include "game/effects/UniformScalableButton.h"
+#include "game/feedbacks/FXManager.h"
+#include "game/feedbacks/FeedbacksLibrary.h"
+#include "game/gifts/BaseGiftController.h"
+#include "game/gifts/GiftBox.h"
+#include "game/gifts/GiftBoxController.h"
+#include "game/gifts/GiftItemController.h"
+#include "game/gifts/UI3DGiftView.h"
+#include "game/gifts/UI3DGiftViewCamera.h"
+#include "game/input/GameplayTouchesBlocker.h"
+#include "game/input/ScreenTapDetector.h"
+#include "game/items/PredefinedStuffSnap.h"
 #include "game/items/Stuff.h"
 #include "game/items/doors/Door.h"
 #include "game/items/grid/SnapSettings.h"
+#include "game/items/library/HashedString.h"
+#include "game/items/library/ItemsLibrary.h"
 #include "game/items/placement/GameLayers.h"
 #include "game/items/places/AbstractShelf.h"
 #include "game/items/places/AbstractTargetPlace.h"
@@ -27,8 +50,16 @@
 #include "game/items/places/ShelfArea.h"
 #include "game/items/places/ShelfHole.h"
 #include "game/items/places/StuffTargetPlaces.h"
+#include "game/items/view/StuffMaterials.h"
+#include "game/items/view/StuffView.h"
 #include "game/level/Room.h"
+#include "game/pools/VfxFactory.h"
+#include "game/pools/VfxTyped.h"
+#include "game/manager/GameManager.h"
+#include "game/manager/GameSession.h"
 #include "game/records/RecordTypes.h"
+#include "game/tutorials/framework/TutorialController.h"
+#include "game/tutorials/framework/TutorialShade.h"
 #include "toolkit/alerts/AlertsController.h"
 #include "toolkit/alerts/CommonAlert.h"
 #include "toolkit/audio/AudioLibrary.h"
@@ -123,8 +154,50 @@ void RegisterPlacementTypes() {
     Types::Register<ShelfHole>("ShelfHole");
     Types::Register<StuffTargetPlaces>("StuffTargetPlaces");
     Types::Register<Stuff>("Stuff");
+    Types::Register<PredefinedStuffSnap>("PredefinedStuffSnap");
     Types::Register<Door>("Door");
     Types::Register<Room>("Room");
+    Types::Register<StuffView>("StuffView");
+    Types::Register<StuffMaterials>("StuffMaterials");
+    Types::Register<HashedString>("HashedString");
+    Types::Register<ItemsLibrary>("ItemsLibrary");
+    Types::Register<ItemsLibrary::Entry>("ItemsLibrary.Entry");
+    Types::Register<GameplayTouchesBlocker>("GameplayTouchesBlocker");
+    Types::Register<ScreenTapDetector>("ScreenTapDetector");
+    Types::Register<TutorialController>("TutorialController");
+    Types::Register<TutorialShade>("TutorialShade");
+    Types::Register<RoomCamera>("RoomCamera");
+}
+
+// The game's feedbacks, pooled effects, factories and small interface effects.
+void RegisterEffectsTypes() {
+    using namespace stowly;
+    using engine::Types;
+    Types::Register<FeedbacksLibrary>("FeedbacksLibrary");
+    Types::Register<FXManager>("FXManager");
+    Types::Register<TypedFactoryProduct>("TypedFactoryProduct");
+    Types::Register<VfxTyped>("VfxTyped");
+    Types::Register<VfxFactory>("VfxFactory");
+    Types::Register<Confetti>("Confetti");
+    Types::Register<ShiningRaysController>("ShiningRaysController");
+    Types::Register<UniformScalableButton>("UniformScalableButton");
+    Types::Register<UIScaleFitter>("UIScaleFitter");
+    Types::Register<UIFlareFx>("UIFlareFx");
+    engine::StateMachineBehaviour::Register<RandomAnimationStateSelector>("RandomAnimationStateSelector");
+    engine::StateMachineBehaviour::Register<CustomerIdleStateSelector>("CustomerIdleStateSelector");
+// The game's flow: start-up, the game manager and the level scenes' test panel.
+void RegisterFlowTypes() {
+    using namespace stowly;
+    using engine::Types;
+    Types::Register<Bootstrap>("Bootstrap");
+    Types::Register<GameManager>("GameManager");
+    Types::Register<GameSession>("GameSession");
+    Types::Register<GiftBox>("GiftBox");
+    Types::Register<BaseGiftController>("BaseGiftController");
+    Types::Register<GiftBoxController>("GiftBoxController");
+    Types::Register<GiftItemController>("GiftItemController");
+    Types::Register<UI3DGiftView>("UI3DGiftView");
+    Types::Register<UI3DGiftViewCamera>("UI3DGiftViewCamera");
 }
 
 } // namespace
@@ -137,6 +210,8 @@ void RegisterComponentTypes() {
     quillora::ui::RegisterUiTypes();
     stowly::RegisterRecordTypes();
     RegisterPlacementTypes();
+    RegisterEffectsTypes();
+    RegisterFlowTypes();
 }
 
 } // namespace nookwise

@@ -31,8 +31,7 @@ public:
         std::string error;
     };
     /// `startHost` composes and runs the application host once the start scene is awake; tests hand in their own.
-    static StartResult Start(const Options& options, RuntimeMode mode,
-                             GameHostStarter startHost = ComposeAndRunGameHost);
+    static StartResult Start(const Options& options, RuntimeMode mode, GameHostStarter startHost = {});
 
     ~Runtime();
     Runtime(const Runtime&) = delete;

@@ -7,6 +7,7 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include "app/Bootstrap.h"
 #include "app/GameStart.h"
 #include "app/Runtime.h"
 #include "engine/audio/AudioSource.h"
@@ -30,6 +31,9 @@
 
 namespace nookwise {
 namespace {
+
+// The room that a new player's game opens once the host has started.
+constexpr const char* FirstRoomSceneName = "lvl1";
 
 using Steps = std::vector<std::string>;
 
@@ -167,7 +171,7 @@ protected:
         std::filesystem::remove_all(data);
     }
 
-    void Start(GameHostStarter startHost = ComposeAndRunGameHost) {
+    void Start(GameHostStarter startHost = {}) {
         Options options;
         options.dataDir = data.string();
         options.seed = 1;
@@ -191,8 +195,8 @@ protected:
 };
 
 TEST_F(GameStartTest, TheHostRunsTheSdkAndVibrationsThenTheToolkitThenTheRemoteOverlayThenInitialiseHideAndLaunch) {
-    Start([this] {
-        ComposeGameHost(recorder);
+    Start([this](stowly::Bootstrap& bootstrap) {
+        bootstrap.Compose(recorder);
         vantor::Run(recorder);
     });
     Run(2.5);
@@ -210,6 +214,19 @@ TEST_F(GameStartTest, TheHostRunsTheSdkAndVibrationsThenTheToolkitThenTheRemoteO
         "launch",
     };
     EXPECT_EQ(recorder.steps, expected);
+}
+
+TEST_F(GameStartTest, TheBootstrapComposesTheHostWhenTheStartSceneWakesAndThenRemovesItself) {
+    int composed = 0;
+    Start([this, &composed](stowly::Bootstrap& bootstrap) {
+        ++composed;
+        bootstrap.Compose(recorder);
+        vantor::Run(recorder);
+    });
+    EXPECT_EQ(composed, 0); // the start scene wakes at the next frame
+    Run(0.1);
+    EXPECT_EQ(composed, 1);
+    EXPECT_EQ(quillora::SceneSearch::FindFirstActive<stowly::Bootstrap>(), nullptr);
 }
 
 TEST_F(GameStartTest, TheRemoteConfigurationInTheDataFolderReachesTheTuningSettings) {

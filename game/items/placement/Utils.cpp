@@ -141,4 +141,15 @@ std::optional<engine::Bounds> Utils::GetLocalShapeBounds(const engine::SceneObje
     return std::nullopt;
 }
 
+std::string Utils::GetMeshName(const engine::SceneObject* object) {
+    if (object == nullptr) {
+        return {};
+    }
+    const auto* filter = object->GetComponent<engine::MeshFilter>();
+    if (filter == nullptr || !filter->SharedMesh()) {
+        return {};
+    }
+    return filter->SharedMesh()->Name();
+}
+
 } // namespace stowly

@@ -96,6 +96,9 @@ public:
     template <class T>
     static std::vector<T*> FindObjectsInScene(const engine::Scene& scene, bool includeInactive);
 
+    /// The name of the shared mesh of the object's mesh filter; empty without object, filter or mesh.
+    static std::string GetMeshName(const engine::SceneObject* object);
+
     /// The object's index among its parent's children; -1 for a root.
     static int GetChildIndex(const engine::SceneObject& object);
 

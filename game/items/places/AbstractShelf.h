@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "game/items/places/AbstractTargetPlace.h"
 #include "game/items/places/IShelf.h"
+#include "game/level/ILevelObjectID.h"
 
 namespace stowly {
 
@@ -13,7 +14,7 @@ class Door;
 
 /// Shared base of the shelves: the doors that lock a shelf, the items it is dedicated to, the visibility rule and
 /// its object ID. The shape-dependent half of `IShelf` is left to each kind of shelf.
-class AbstractShelf : public AbstractTargetPlace, public IShelf {
+class AbstractShelf : public AbstractTargetPlace, public IShelf, public ILevelObjectID {
 public:
     /// The world cell size of the game.
     static constexpr float CellSize = 0.25f;
@@ -25,10 +26,13 @@ public:
     engine::Vector2Int SizeInCells() const override { return {1, 1}; }
     float ShelfCellSize() const override { return 1; }
 
+    /// Whether the shelf's constraints are to be recomputed when an item leaves it; nothing reads it.
+    virtual bool ShouldUpdateConstrainsWhenStuffMovedFromIt() const { return false; }
+
     /// The object ID (scene path) set by `InitID`; empty before.
-    const std::string& ID() const { return _id; }
+    const std::string& ID() const override { return _id; }
     /// Sets the ID from the shelf's scene path; the level calls it when it builds its object table.
-    void InitID();
+    void InitID() override;
 
     /// Adds a door that locks the shelf while it and every other lock door are closed.
     void AddLockDoor(Door& door);

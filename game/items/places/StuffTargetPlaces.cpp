@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/Random.h"
+#include "engine/scene/SceneObject.h"
 #include "game/items/Stuff.h"
+#include "game/items/grid/SnapResult.h"
+#include "game/items/placement/Utils.h"
 #include "game/items/places/AbstractTargetPlace.h"
+#include "toolkit/extensions/ArrayExtensions.h"
 
 namespace stowly {
 
@@ -71,6 +76,85 @@ void StuffTargetPlaces::AddTargetShelves(const std::vector<AbstractTargetPlace*>
             AddTargetShelf(*place);
         }
     }
+}
+
+bool StuffTargetPlaces::ContainsAnyFromList(const std::vector<AbstractTargetPlace*>& places) const {
+    return std::any_of(shelves.begin(), shelves.end(), [&places](const engine::Ref<AbstractTargetPlace>& entry) {
+        return entry && std::any_of(places.begin(), places.end(), [&entry](const AbstractTargetPlace* place) {
+                   return place != nullptr && &place->GetSceneObject() == &entry->GetSceneObject();
+               });
+    });
+}
+
+void StuffTargetPlaces::RemoveAllExcept(const std::vector<AbstractTargetPlace*>& exceptList) {
+    std::erase_if(shelves, [&exceptList](const engine::Ref<AbstractTargetPlace>& entry) {
+        return !entry || std::none_of(exceptList.begin(), exceptList.end(), [&entry](const AbstractTargetPlace* keep) {
+            return keep != nullptr && &keep->GetSceneObject() == &entry->GetSceneObject();
+        });
+    });
+}
+
+std::vector<engine::Ref<AbstractTargetPlace>> StuffTargetPlaces::CollectValidLevelPlaces(const Stuff& stuff) const {
+    std::vector<engine::Ref<AbstractTargetPlace>> valid;
+    const engine::Scene* scene = stuff.GetSceneObject().GetScene();
+    if (scene == nullptr) {
+        return valid;
+    }
+    for (AbstractTargetPlace* place : Utils::FindObjectsInScene<AbstractTargetPlace>(*scene, false)) {
+        if (IsValidPlace(*place, stuff)) {
+            valid.emplace_back(place);
+        }
+    }
+    return valid;
+}
+
+std::vector<engine::Ref<AbstractTargetPlace>>*
+StuffTargetPlaces::Candidates(const Stuff& stuff, std::vector<engine::Ref<AbstractTargetPlace>>& scratch) {
+    if (!shelves.empty()) {
+        return &shelves;
+    }
+    scratch = CollectValidLevelPlaces(stuff);
+    return &scratch;
+}
+
+std::shared_ptr<SnapResult> StuffTargetPlaces::FindValidSnap(Stuff& stuff, [[maybe_unused]] Room* activeRoom,
+                                                             bool checkVisibility, bool allowNotFreeSpace) {
+    std::vector<engine::Ref<AbstractTargetPlace>> scratch;
+    std::vector<engine::Ref<AbstractTargetPlace>>& candidates = *Candidates(stuff, scratch);
+    zorn::extensions::ArrayExtensions::Shuffle(candidates);
+    // The first pass wants free cells; the second, when allowed, takes what is occupied.
+    for (const bool checkFreeSpace : {true, false}) {
+        if (!checkFreeSpace && !allowNotFreeSpace) {
+            break;
+        }
+        for (const auto& candidate : candidates) {
+            AbstractTargetPlace* place = candidate.Get();
+            if (place != nullptr && place->GetSceneObject().ActiveInHierarchy()) {
+                if (std::shared_ptr<SnapResult> found =
+                        place->FindHintSnapping(stuff, checkVisibility, checkFreeSpace)) {
+                    return found;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+AbstractTargetPlace* StuffTargetPlaces::GetRandomValidSuitableShelf(Stuff& stuff) {
+    std::vector<engine::Ref<AbstractTargetPlace>> scratch;
+    std::vector<engine::Ref<AbstractTargetPlace>>& candidates = *Candidates(stuff, scratch);
+    zorn::extensions::ArrayExtensions::Shuffle(candidates);
+    for (const auto& candidate : candidates) {
+        AbstractTargetPlace* place = candidate.Get();
+        if (place != nullptr && place->GetSceneObject().ActiveInHierarchy() && place->SuitableForStuff(stuff)) {
+            return place;
+        }
+    }
+    if (candidates.empty()) {
+        return nullptr;
+    }
+    const int index = engine::Random::Range(0, static_cast<int>(candidates.size()));
+    return candidates[static_cast<std::size_t>(index)].Get();
 }
 
 } // namespace stowly

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -10,6 +11,7 @@ namespace stowly {
 
 class AbstractTargetPlace;
 class Room;
+class SnapResult;
 class Stuff;
 
 /// Where an item belongs: its allowed and its forbidden places, as the level designer listed them. Missing entries
@@ -33,11 +35,31 @@ public:
     /// Whether some allowed place lies in `room`.
     bool IsValidRoomForStuff(const Room& room) const;
 
+    /// Some free place for the item among its allowed places, or, without any, among every valid place of the
+    /// current level (active objects, scene order); the candidates are shuffled first (the allowed list itself is
+    /// reordered). With `allowNotFreeSpace`, a second pass accepts occupied cells. `activeRoom` is not used. None
+    /// when nothing is found.
+    std::shared_ptr<SnapResult> FindValidSnap(Stuff& stuff, Room* activeRoom, bool checkVisibility,
+                                              bool allowNotFreeSpace);
+    /// The fallback target of a hint: the first shuffled candidate that is active and suits the item, else a random
+    /// candidate (active or not); null without candidates.
+    AbstractTargetPlace* GetRandomValidSuitableShelf(Stuff& stuff);
+
     /// Appends the place unless the list already holds it.
     void AddTargetShelf(AbstractTargetPlace& place);
     void AddTargetShelves(const std::vector<AbstractTargetPlace*>& places);
+    /// Whether some allowed place lives on the same object as some element of `places`.
+    bool ContainsAnyFromList(const std::vector<AbstractTargetPlace*>& places) const;
+    /// Keeps, in order, only the allowed places that live on the object of some element of `exceptList`.
+    void RemoveAllExcept(const std::vector<AbstractTargetPlace*>& exceptList);
+
+    /// The places a search without an allowed list walks: every active target place below the current level that
+    /// is valid for the item, in scene order. Empty without a level.
+    std::vector<engine::Ref<AbstractTargetPlace>> CollectValidLevelPlaces(const Stuff& stuff) const;
 
 private:
+    std::vector<engine::Ref<AbstractTargetPlace>>* Candidates(const Stuff& stuff,
+                                                              std::vector<engine::Ref<AbstractTargetPlace>>& scratch);
     static bool MatchesAny(const std::vector<engine::Ref<AbstractTargetPlace>>& list, const AbstractTargetPlace& place);
     static bool HasPresentEntry(const std::vector<engine::Ref<AbstractTargetPlace>>& list);
 

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/geometry/Mesh.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
@@ -47,11 +52,31 @@ protected:
         return shelf;
     }
 
-    /// An item whose box is `size` (world axes in its default rotation), with its poses measured.
-    Stuff& Item(engine::Vector3 size, bool allowSide = false, bool forWall = false) {
+    /// A box mesh of `size` centred on `centre`, as an item's model would be.
+    static std::shared_ptr<engine::Mesh> BoxMesh(engine::Vector3 size, engine::Vector3 centre = {}) {
+        auto mesh = std::make_shared<engine::Mesh>("box");
+        std::vector<engine::Vector3> corners;
+        for (int i = 0; i < 8; ++i) {
+            corners.push_back(centre + engine::Vector3((i & 1 ? 0.5f : -0.5f) * size.x, (i & 2 ? 0.5f : -0.5f) * size.y,
+                                                       (i & 4 ? 0.5f : -0.5f) * size.z));
+        }
+        mesh->SetPositions(std::move(corners));
+        mesh->SetTriangles({0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                            2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3});
+        mesh->RecalculateBounds();
+        return mesh;
+    }
+
+    /// An item whose model and box are `size` (world axes in its default rotation) around `centre`, with its poses
+    /// measured.
+    Stuff& Item(engine::Vector3 size, bool allowSide = false, bool forWall = false, engine::Vector3 centre = {}) {
         engine::SceneObject& object = scene->CreateObject("Item");
         object.GetTransform().SetPosition({0, 50, 0});
-        object.AddComponent<engine::BoxCollider>().SetSize(size);
+        object.AddComponent<engine::MeshFilter>().SetSharedMesh(BoxMesh(size, centre));
+        object.AddComponent<engine::MeshRenderer>();
+        auto& collider = object.AddComponent<engine::BoxCollider>();
+        collider.SetSize(size);
+        collider.SetCenter(centre);
         object.SetActive(false);
         Stuff& stuff = object.AddComponent<Stuff>();
         stuff.AllowSideRotation = allowSide;

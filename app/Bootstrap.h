@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class ISprite;
+template <class T>
+class TypeBuilder;
+} // namespace engine
+
+namespace vantor {
+class IAppHostBuilder;
+}
+
+namespace quillora::localization {
+class LocalizationServiceConfigAsset;
+}
+
+namespace stowly {
+
+class GameManager;
+
+/// The one component of the start scene. When it is created it sets the frame rate, loads the save record, composes
+/// the application host with every plugin and action of the game, starts the host's run and removes its own object.
+/// Everything else starts from the host: the SDK bridge and the vibrations (layer 20), the toolkit with the game's ad
+/// filters (layer 10), the remote configuration laid over the tuning settings (layer 10, last), then the initialise
+/// action, which hooks currency changes to analytics and awaits the game manager's `Init`. Main thread, once.
+class Bootstrap final : public engine::Component {
+public:
+    /// Stored under "_gameManager". The splash picture and the localisation configuration are set from code; without
+    /// them the splash's default view and the configuration asset "LocalizationServiceConfig" serve.
+    static void Describe(engine::TypeBuilder<Bootstrap>& type);
+
+    /// What composes and runs the host once the bootstrap wakes; tests hand in their own builder through it.
+    using HostStarter = std::function<void(Bootstrap&)>;
+    /// Replaces how the host is started, for the bootstraps created from now on; an empty one restores the default
+    /// (`RunDefaultHost`).
+    static void SetHostStarter(HostStarter starter);
+    /// Builds a host builder of its own (kept for the process), composes it and starts its run.
+    static void RunDefaultHost(Bootstrap& bootstrap);
+
+    void SetSplash(std::shared_ptr<const engine::ISprite> splash) { _splash = std::move(splash); }
+    void SetLocalizationServiceConfig(std::shared_ptr<quillora::localization::LocalizationServiceConfigAsset> config) {
+        _localizationServiceConfig = std::move(config);
+    }
+
+    /// Fills `builder` with the game's composition, in the order that the host keeps.
+    void Compose(vantor::IAppHostBuilder& builder);
+
+    /// Always false: the start scene holds no scene for tests.
+    bool HasSceneForTest() const { return false; }
+    /// Kept for scene tools; changes nothing.
+    void KeepScenesCount() {}
+
+    /// Frames per second that the game aims for.
+    static constexpr int TargetFrameRate = 60;
+
+protected:
+    void HandleCreated() override;
+
+private:
+    std::shared_ptr<const engine::ISprite> _splash;
+    engine::Ref<GameManager> _gameManager;
+    std::shared_ptr<quillora::localization::LocalizationServiceConfigAsset> _localizationServiceConfig;
+};
+
+} // namespace stowly

@@ -1,0 +1,11 @@
+#include "game/items/extensions/AbstractStuffExtension.h"
+
+#include "game/items/Stuff.h"
+
+namespace stowly {
+
+void AbstractStuffExtension::Init(Stuff& baseStuff) {
+    _baseStuff = &baseStuff;
+}
+
+} // namespace stowly

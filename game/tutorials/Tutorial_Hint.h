@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/types/TypeBuilder.h"
+#include "game/tutorials/framework/AbstractTutorial.h"
+
+namespace stowly {
+
+class Box;
+class Stuff;
+class StuffHint;
+
+/// Shows the hint line for one item when it comes out of its box, pointing at its first valid place; no hint when
+/// no place is found.
+class Tutorial_Hint final : public AbstractTutorial {
+public:
+    static void Describe(engine::TypeBuilder<Tutorial_Hint>& type);
+
+    void ShouldBeShown() override;
+
+    StuffHint* Hint() const { return _hint.Get(); }
+
+private:
+    void OnStuffShown(Box& box, Stuff& stuff);
+
+    engine::Ref<Box> box;
+    engine::Ref<Stuff> tutorialStuff;
+    engine::Ref<StuffHint> _hint;
+};
+
+} // namespace stowly

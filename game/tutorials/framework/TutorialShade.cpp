@@ -1,0 +1,227 @@
+#include "game/tutorials/framework/TutorialShade.h"
+
+#include <cmath>
+
+#include "engine/canvas/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "framework/hosting/AppHost.h"
+#include "toolkit/input/BackButtonPressedEventResult.h"
+#include "toolkit/input/IBackButtonPressedEventArgs.h"
+#include "toolkit/input/UserInputService.h"
+#include "toolkit/input/UserInputServiceExtensions.h"
+#include "ui/images/RectHoleImage.h"
+
+namespace stowly {
+namespace {
+
+quillora::IUserInputService* InputService() {
+    return vantor::AppHost::Instance() != nullptr ? quillora::UserInputService::Instance() : nullptr;
+}
+
+engine::Rect WorldRectOf(const engine::Vector3& min, const engine::Vector3& max) {
+    return engine::Rect::MinMaxRect(min.x, min.y, max.x, max.y);
+}
+
+} // namespace
+
+engine::Rect TutorialShade::BindToRectTransform::GetTargetWorldRect() {
+    if (const engine::RectTransform* target = Target.Get()) {
+        const engine::Rect local = target->GetRect();
+        const engine::Transform& transform = target->GetTransform();
+        _lastRect = WorldRectOf(transform.TransformPoint({local.XMin(), local.YMin(), 0.0f}),
+                                transform.TransformPoint({local.XMax(), local.YMax(), 0.0f}));
+    }
+    return _lastRect;
+}
+
+engine::Rect TutorialShade::BindToTransform::GetTargetWorldRect() {
+    if (const engine::Transform* target = Target.Get()) {
+        const engine::Vector3 centre = target->Position();
+        _lastRect = engine::Rect(centre.x - Size.x * 0.5f, centre.y - Size.y * 0.5f, Size.x, Size.y);
+    }
+    return _lastRect;
+}
+
+void TutorialShade::Describe(engine::TypeBuilder<TutorialShade>& type) {
+    type.Field("_shade", &TutorialShade::_shade);
+}
+
+void TutorialShade::InitDefaults() {
+    if (_isInited) {
+        return;
+    }
+    _isInited = true;
+    if (quillora::ui::RectHoleImage* image = _shade.Get()) {
+        _defaultAlpha = image->GetColor().a;
+        _defaultMargin = image->Margin();
+        _defaultPadding = image->Padding();
+        image->SetRectLerp(0.0f);
+        SetOpacity(0.0f);
+    }
+}
+
+void TutorialShade::Show(std::shared_ptr<Params> parameters) {
+    InitDefaults();
+    HideImmediate();
+    if (parameters == nullptr) {
+        return;
+    }
+    _params = std::move(parameters);
+    RegisterBackButton();
+    GetSceneObject().SetActive(true);
+    quillora::ui::RectHoleImage* image = _shade.Get();
+    if (image == nullptr) {
+        return;
+    }
+    // A negative or not-a-number value keeps the image's own.
+    image->SetPadding(_params->Padding >= 0.0f ? _params->Padding : _defaultPadding);
+    image->SetMargin(_params->Margin >= 0.0f ? _params->Margin : _defaultMargin);
+    UpdateHoleRect();
+    if (!_params->Animate) {
+        image->SetRectLerp(1.0f);
+        SetOpacity(_defaultAlpha);
+        return;
+    }
+    const float delay = std::max(0.0f, _params->Delay);
+    engine::Ref<quillora::ui::RectHoleImage> ref(image);
+    engine::Tweens::To(
+        *this, [ref] { return ref ? ref->GetColor().a : 0.0f; }, [this](float alpha) { SetOpacity(alpha); },
+        _defaultAlpha, AnimationSeconds)
+        .SetEase(engine::Ease::OutQuad)
+        .SetDelay(delay)
+        .SetUnscaled(true)
+        .SetId(engine::TweenId(static_cast<const void*>(this)));
+    engine::Tweens::To(
+        *this, [ref] { return ref ? ref->RectLerp() : 0.0f; },
+        [ref](float lerp) {
+            if (ref) {
+                ref->SetRectLerp(lerp);
+            }
+        },
+        1.0f, AnimationSeconds)
+        .SetEase(engine::Ease::OutExpo)
+        .SetDelay(delay)
+        .SetUnscaled(true)
+        .SetId(engine::TweenId(static_cast<const void*>(this)));
+}
+
+void TutorialShade::Hide() {
+    if (_params == nullptr) {
+        return;
+    }
+    if (!_params->Animate || !_shade) {
+        HideImmediate();
+        return;
+    }
+    engine::Tweens::Kill(engine::TweenId(static_cast<const void*>(this)));
+    UnregisterBackButton();
+    engine::Ref<quillora::ui::RectHoleImage> ref(_shade);
+    engine::Tweens::To(
+        *this, [ref] { return ref ? ref->GetColor().a : 0.0f; }, [this](float alpha) { SetOpacity(alpha); }, 0.0f,
+        AnimationSeconds)
+        .SetEase(engine::Ease::OutExpo)
+        .SetUnscaled(true)
+        .SetId(engine::TweenId(static_cast<const void*>(this)));
+    engine::Tweens::To(
+        *this, [ref] { return ref ? ref->RectLerp() : 0.0f; },
+        [ref](float lerp) {
+            if (ref) {
+                ref->SetRectLerp(lerp);
+            }
+        },
+        0.0f, AnimationSeconds)
+        .SetEase(engine::Ease::OutQuad)
+        .SetUnscaled(true)
+        .SetId(engine::TweenId(static_cast<const void*>(this)))
+        .OnComplete([this] { HideImmediate(); });
+}
+
+void TutorialShade::HideImmediate() {
+    UnregisterBackButton();
+    engine::Tweens::Kill(engine::TweenId(static_cast<const void*>(this)));
+    GetSceneObject().SetActive(false);
+    _params = nullptr;
+    if (quillora::ui::RectHoleImage* image = _shade.Get()) {
+        image->SetRectLerp(0.0f);
+    }
+    SetOpacity(0.0f);
+}
+
+void TutorialShade::SetOpacity(float alpha) {
+    if (quillora::ui::RectHoleImage* image = _shade.Get()) {
+        engine::Color color = image->GetColor();
+        color.a = alpha;
+        image->SetColor(color);
+    }
+}
+
+void TutorialShade::UpdateHoleRect() {
+    quillora::ui::RectHoleImage* image = _shade.Get();
+    if (_params == nullptr || image == nullptr) {
+        return;
+    }
+    const engine::Rect world = _params->GetTargetWorldRect();
+    const engine::Transform& own = image->GetTransform();
+    const engine::Vector3 min = own.InverseTransformPoint({world.XMin(), world.YMin(), 0.0f});
+    const engine::Vector3 max = own.InverseTransformPoint({world.XMax(), world.YMax(), 0.0f});
+    image->SetFocusedRect(engine::Rect::MinMaxRect(std::min(min.x, max.x), std::min(min.y, max.y),
+                                                   std::max(min.x, max.x), std::max(min.y, max.y)));
+}
+
+void TutorialShade::HandleLateUpdate() {
+    if (_params != nullptr && _params->IsTrackingEnabled()) {
+        UpdateHoleRect();
+    }
+}
+
+bool TutorialShade::IsRaycastLocationValid(const engine::Vector2& screenPoint,
+                                           const engine::ICanvasCamera* camera) const {
+    const quillora::ui::RectHoleImage* image = _shade.Get();
+    if (_params == nullptr || image == nullptr) {
+        return false;
+    }
+    const auto* rect = image->GetSceneObject().GetComponent<engine::RectTransform>();
+    engine::Vector2 local;
+    if (rect == nullptr || !engine::RectTransform::ScreenPointToLocalPoint(*rect, screenPoint, camera, local)) {
+        return false;
+    }
+    const engine::Rect hole = image->FocusedRect();
+    const bool inside =
+        local.x >= hole.XMin() && local.x <= hole.XMax() && local.y >= hole.YMin() && local.y <= hole.YMax();
+    return !inside;
+}
+
+void TutorialShade::OnBackButtonPressed(quillora::IBackButtonPressedEventArgs& args) {
+    args.SetResult(quillora::BackButtonPressedEventResult::Suppress);
+}
+
+void TutorialShade::RegisterBackButton() {
+    if (_backButtonRegistered) {
+        return;
+    }
+    if (quillora::IUserInputService* service = InputService()) {
+        quillora::UserInputServiceExtensions::AddBackButtonHandler(*service,
+                                                                   engine::Ref<quillora::IBackButtonHandler>(this));
+        _backButtonRegistered = true;
+    }
+}
+
+void TutorialShade::UnregisterBackButton() {
+    if (!_backButtonRegistered) {
+        return;
+    }
+    _backButtonRegistered = false;
+    if (quillora::IUserInputService* service = InputService()) {
+        quillora::UserInputServiceExtensions::RemoveBackButtonHandler(*service,
+                                                                      engine::Ref<quillora::IBackButtonHandler>(this));
+    }
+}
+
+void TutorialShade::HandleDestroyed() {
+    UnregisterBackButton();
+    engine::Tweens::Kill(engine::TweenId(static_cast<const void*>(this)));
+    _params = nullptr;
+}
+
+} // namespace stowly

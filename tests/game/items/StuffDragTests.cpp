@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "game/items/extensions/AbstractStuffExtension.h"
+#include "game/records/RecordTypes.h"
+#include "game/records/level/LevelData.h"
+#include "tests/game/items/PlacementTestScene.h"
+
+namespace stowly {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+using testing::Near;
+
+/// Says no to every valid place, so the item can be shown to ask its extensions.
+class VetoExtension final : public AbstractStuffExtension {
+public:
+    bool IsBaseStuffValid() const override { return false; }
+};
+
+/// A room seen straight from above by an orthographic camera, with one 2 by 2 floor shelf at the origin.
+class StuffDrag : public testing::PlacementTest {
+protected:
+    void SetUp() override {
+        PlacementTest::SetUp();
+        RegisterRecordTypes(); // the bounce reads its tuning from the settings
+        engine::SceneObject& eye = scene->CreateObject("Camera");
+        eye.GetTransform().SetPositionAndRotation({0, 20, 0}, engine::Quaternion::Euler({90, 0, 0}));
+        camera = &eye.AddComponent<engine::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(5);
+        shelf = &Shelf(2, 2);
+        shelf->SetDirectionToCamera({0, 1, 0});
+        item = &Item({0.5f, 0.3f, 0.5f}, false, false, {0, 0.15f, 0});
+        item->Snapped.SubscribeFor(engine::ApplicationLifetime(),
+                                   [this](Stuff&, bool feedbacks) { snaps.push_back(feedbacks); });
+        item->ShouldSave.SubscribeFor(engine::ApplicationLifetime(), [this](ISaveable&) { ++saves; });
+        item->FailedToSnap.SubscribeFor(engine::ApplicationLifetime(), [this](Stuff&) { ++failures; });
+        engine::Physics::SyncTransforms();
+    }
+
+    Vector2 Screen(Vector3 world) const {
+        const Vector3 p = camera->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+
+    /// A player's drag from where the item is to the world point `to`, released there.
+    void DragTo(Vector3 to, bool drop = true) {
+        item->StartDrag(Screen(item->GetTransform().Position()), {}, *camera);
+        item->DragUpdate(Screen(to), {}, *camera, nullptr);
+        if (drop) {
+            item->StopDrag(camera, nullptr, true);
+        }
+        engine::Physics::SyncTransforms();
+    }
+
+    bool CellsFreeUnder(const Stuff& stuff) const {
+        return shelf->Grid()->CellsAreFree(stuff.CurrentSnap()->cellsArea);
+    }
+
+    engine::Camera* camera = nullptr;
+    GridShelf* shelf = nullptr;
+    Stuff* item = nullptr;
+    std::vector<bool> snaps;
+    int saves = 0;
+    int failures = 0;
+};
+
+TEST_F(StuffDrag, ADropOverAPlaceSnapsOntoItsCellsAndTellsListenersToPlayFeedbacks) {
+    DragTo({0.1f, 0, 0.1f});
+    ASSERT_TRUE(item->IsSnapped());
+    EXPECT_FALSE(item->IsDragged());
+    EXPECT_EQ(item->GetSceneObject().Parent(), &shelf->GetSceneObject());
+    EXPECT_FALSE(CellsFreeUnder(*item));
+    EXPECT_NEAR(item->GetVisibleBounds().Min().y, 0, 1e-4f) << "the item stands on the surface";
+    EXPECT_EQ(item->CurrentViewState(), Stuff::ViewState::Normal);
+    EXPECT_EQ(snaps, std::vector<bool>{true});
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(StuffDrag, AnItemThatNeverHadAPlaceGoesBackAndFails) {
+    const Vector3 start = item->GetTransform().Position();
+    DragTo({4, 0, 4}, false);
+    EXPECT_TRUE(Near(item->GetTransform().Position(),
+                     camera->ScreenToWorldPoint({Screen({4, 0, 4}).x, Screen({4, 0, 4}).y, 0})));
+    EXPECT_EQ(item->CurrentViewState(), Stuff::ViewState::NoSnap) << "floating under the finger";
+    item->StopDrag(camera, nullptr, true);
+    EXPECT_TRUE(Near(item->GetTransform().Position(), start));
+    EXPECT_FALSE(item->IsSnapped());
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(snaps.empty());
+}
+
+TEST_F(StuffDrag, ReleasingOverEmptySpaceReturnsToTheLastPlaceEvenAfterThePlaceTurned) {
+    DragTo({0.5f, 0, 0.5f});
+    ASSERT_TRUE(item->IsSnapped());
+    const Vector3 local = item->GetTransform().LocalPosition();
+    shelf->GetTransform().SetPositionAndRotation({1, 0, 0}, engine::Quaternion::Euler({0, 90, 0}));
+    engine::Physics::SyncTransforms();
+    item->StartDrag(Screen({4, 0, 4}), {}, *camera);
+    EXPECT_TRUE(shelf->Grid()->CellsAreFree(item->CurrentSnap()->cellsArea)) << "lifting frees the cells";
+    item->DragUpdate(Screen({4, 0, -4}), {}, *camera, nullptr);
+    item->StopDrag(camera, nullptr, true);
+    EXPECT_TRUE(Near(item->GetTransform().LocalPosition(), local, 1e-3f)) << "back on its cells of the moved place";
+    EXPECT_EQ(snaps.size(), 2u);
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(StuffDrag, AFingerWithinOnePixelChangesNothing) {
+    item->StartDrag(Screen({4, 0, 4}), {}, *camera);
+    item->DragUpdate(Screen({4, 0, 4}), {}, *camera, nullptr);
+    const Vector3 floating = item->GetTransform().Position();
+    const Vector2 near = Screen({4, 0, 4}) + Vector2(0.5f, 0.5f);
+    item->DragUpdate(near, {}, *camera, nullptr);
+    EXPECT_TRUE(Near(item->GetTransform().Position(), floating));
+}
+
+TEST_F(StuffDrag, FromFloatingOntoAPlaceJumpsAndFromPlaceToPlaceGlidesButTheDropEndsOnTheCells) {
+    item->StartDrag(Screen({4, 0, 4}), {}, *camera);
+    item->DragUpdate(Screen({4, 0, 4}), {}, *camera, nullptr);
+    item->DragUpdate(Screen({-0.5f, 0, -0.5f}), {}, *camera, nullptr);
+    const Vector3 first = item->GetTransform().Position();
+    EXPECT_NEAR(first.x, -0.5f, 1e-3f) << "jumped onto the place at once";
+    item->DragUpdate(Screen({0.5f, 0, 0.5f}), {}, *camera, nullptr);
+    EXPECT_TRUE(Near(item->GetTransform().Position(), first)) << "the glide starts where the item was";
+    item->StopDrag(camera, nullptr, true);
+    const Vector3 dropped = item->GetTransform().Position();
+    EXPECT_NEAR(dropped.x, 0.5f, 1e-3f);
+    for (int frame = 0; frame < 10; ++frame) {
+        engine::FrameLoop::RunFrame(1.0 / 60.0, false);
+    }
+    EXPECT_TRUE(Near(item->GetTransform().Position(), dropped)) << "no glide outlives the drop";
+}
+
+TEST_F(StuffDrag, AShelfThatRefusesTheItemIsLookedThroughAndABlockerStopsTheRay) {
+    shelf->SetDedicatedTo({});
+    GridShelf& upper = Shelf(2, 2, {0, 1, 0});
+    upper.SetDedicatedTo({engine::Ref<Stuff>(&Item({0.25f, 0.25f, 0.25f}))});
+    engine::Physics::SyncTransforms();
+    DragTo({0, 0, 0});
+    ASSERT_TRUE(item->IsSnapped());
+    EXPECT_EQ(item->GetSceneObject().Parent(), &shelf->GetSceneObject()) << "through the shelf meant for another";
+
+    engine::SceneObject& blocker = scene->CreateObject("Blocker");
+    blocker.SetLayer(engine::Layers::NameToLayer(GameLayers::Shelf));
+    blocker.GetTransform().SetPosition({-0.75f, 3, -0.75f});
+    blocker.AddComponent<engine::BoxCollider>().SetSize({0.5f, 0.1f, 0.5f});
+    engine::Physics::SyncTransforms();
+    const Vector3 placed = item->GetTransform().Position();
+    DragTo({-0.75f, 0, -0.75f});
+    EXPECT_TRUE(Near(item->GetTransform().Position(), placed)) << "nothing found under the blocker: back home";
+}
+
+TEST_F(StuffDrag, PlacementsByCodeRaiseSnappedWithoutFeedbacksAndKeepRotationCanFindNothing) {
+    item->GetTransform().SetPosition({0.3f, 0.2f, 0.3f});
+    item->SnapToClosestPossibleShelf();
+    ASSERT_TRUE(item->IsSnapped());
+    EXPECT_EQ(snaps, std::vector<bool>{false});
+    EXPECT_EQ(saves, 1);
+
+    Stuff& far = Item({0.25f, 0.25f, 0.25f});
+    far.GetTransform().SetPosition({40, 0, 40});
+    EXPECT_FALSE(far.SnapToClosestPossibleShelfAndKeepRotation(true));
+    EXPECT_FALSE(far.IsSnapped());
+
+    int removed = 0;
+    far.ShouldRemoveFromSave.SubscribeFor(engine::ApplicationLifetime(), [&removed](ISaveable&) { ++removed; });
+    far.RemoveFromLevel();
+    EXPECT_EQ(removed, 1) << "an item never placed still drops its record";
+}
+
+TEST_F(StuffDrag, ValidityAsksThePlaceUnlessPremiumAndExtensionsMayVeto) {
+    DragTo({0, 0, 0});
+    EXPECT_TRUE(item->CalculateIsOnValidPlace()) << "no allowed list: any place";
+    Stuff& vetoed = Item({0.25f, 0.25f, 0.25f});
+    EXPECT_FALSE(vetoed.CalculateIsOnValidPlace()) << "no place at all";
+    vetoed.PremiumStuff = true;
+    vetoed.SetCurrentSnap(item->CurrentSnap());
+    EXPECT_TRUE(vetoed.CalculateIsOnValidPlace());
+
+    engine::SceneObject& object = scene->CreateObject("Stack");
+    object.SetActive(false);
+    object.AddComponent<engine::MeshFilter>().SetSharedMesh(BoxMesh({0.25f, 0.25f, 0.25f}));
+    object.AddComponent<engine::MeshRenderer>();
+    object.AddComponent<engine::BoxCollider>().SetSize({0.25f, 0.25f, 0.25f});
+    object.AddComponent<VetoExtension>();
+    Stuff& stack = object.AddComponent<Stuff>();
+    object.SetActive(true);
+    ASSERT_TRUE(stack.HasExtension<VetoExtension>());
+    stack.SetCurrentSnap(item->CurrentSnap());
+    EXPECT_TRUE(stack.CalculateIsOnValidPlace()) << "extensions are asked only when enabled";
+    stack.EnableExtensionValidations = true;
+    EXPECT_FALSE(stack.CalculateIsOnValidPlace());
+}
+
+TEST_F(StuffDrag, PickUpRulesFollowTheComponentAndItsSwitches) {
+    EXPECT_TRUE(item->CanBeDraggedNow()) << "with no running level any enabled item can be picked up";
+    item->DisableDrag = true;
+    EXPECT_FALSE(item->CanBeDraggedNow());
+    item->DisableDrag = false;
+    item->SetEnabled(false);
+    EXPECT_FALSE(item->CanBeDraggedNow());
+    EXPECT_EQ(Stuff::TryGetStuffFromTransform(&item->GetTransform()), nullptr);
+}
+
+class StuffSave : public StuffDrag {
+protected:
+    LevelObjectsIndex Index() {
+        shelf->InitID();
+        item->InitID();
+        LevelObjectsIndex index;
+        index[shelf->ID()] = shelf;
+        index[item->ID()] = item;
+        return index;
+    }
+};
+
+TEST_F(StuffSave, ARestoredItemEndsExactlyWhereItWasSavedOnItsCells) {
+    DragTo({0.5f, 0, -0.25f});
+    const LevelObjectsIndex index = Index();
+    LevelData data;
+    item->SaveToSaveData(data);
+    const Vector3 saved = item->GetTransform().Position();
+    const CellsArea area = item->CurrentSnap()->cellsArea;
+    ASSERT_EQ(data.Stuff.count(item->ID()), 1u);
+    EXPECT_EQ(data.Stuff[item->ID()].parentID, shelf->ID());
+
+    item->RemoveFromLevel();
+    item->GetSceneObject().SetParent(nullptr, true);
+    item->GetTransform().SetPosition({3, 3, 3});
+    ASSERT_TRUE(item->SaveDataIsValid(data, index));
+    snaps.clear();
+    item->LoadFromSaveData(data, index);
+    EXPECT_TRUE(Near(item->GetTransform().Position(), saved));
+    EXPECT_TRUE(item->CurrentSnap()->cellsArea == area);
+    EXPECT_FALSE(shelf->Grid()->CellsAreFree(area));
+    EXPECT_EQ(snaps, std::vector<bool>{false});
+
+    item->SaveToSaveData(data);
+    EXPECT_EQ(data.Stuff.size(), 1u) << "saving again replaces the record";
+    item->RemoveFromSaveData(data);
+    item->RemoveFromSaveData(data);
+    EXPECT_TRUE(data.Stuff.empty());
+}
+
+TEST_F(StuffSave, RecordsOnMissingPlacesOutsideCellsOrInsideTheItemAreRefused) {
+    DragTo({0, 0, 0});
+    const LevelObjectsIndex index = Index();
+    LevelData data;
+    EXPECT_TRUE(item->SaveDataIsValid(data, index)) << "no record: the scene decides";
+    item->SaveToSaveData(data);
+    StuffData& record = data.Stuff[item->ID()];
+    struct Case {
+        const char* why;
+        std::string parent;
+        CellsArea area;
+    };
+    const Case cases[] = {
+        {"no parent", "", record.area},
+        {"unknown parent", "Nowhere", record.area},
+        {"the item itself", item->ID(), record.area},
+        {"cells off the shelf", shelf->ID(), CellsArea({40, 40}, {41, 41})},
+    };
+    const StuffData good = record;
+    for (const Case& c : cases) {
+        record.parentID = c.parent;
+        record.area = c.area;
+        EXPECT_FALSE(item->SaveDataIsValid(data, index)) << c.why;
+    }
+    record = good;
+    record.rotationIndex = 9;
+    item->LoadFromSaveData(data, index);
+    EXPECT_EQ(record.rotationIndex, 0) << "a pose index out of range reads as pose 0";
+}
+
+} // namespace
+} // namespace stowly
