@@ -185,6 +185,8 @@ void RegisterEffectsTypes() {
     Types::Register<UIFlareFx>("UIFlareFx");
     engine::StateMachineBehaviour::Register<RandomAnimationStateSelector>("RandomAnimationStateSelector");
     engine::StateMachineBehaviour::Register<CustomerIdleStateSelector>("CustomerIdleStateSelector");
+}
+
 // The game's flow: start-up, the game manager and the level scenes' test panel.
 void RegisterFlowTypes() {
     using namespace stowly;
