@@ -53,17 +53,24 @@
 #include "game/items/view/StuffMaterials.h"
 #include "game/items/view/StuffView.h"
 #include "game/level/Room.h"
-#include "game/pools/VfxFactory.h"
-#include "game/pools/VfxTyped.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/GameSession.h"
+#include "game/pools/VfxFactory.h"
+#include "game/pools/VfxTyped.h"
 #include "game/records/RecordTypes.h"
+#include "game/screens/controls/CurrencyAutoCounter.h"
 #include "game/screens/controls/CurrencyRewardControl.h"
 #include "game/screens/controls/RewardedVideoIconSelector.h"
 #include "game/screens/controls/SpriteIcon.h"
 #include "game/screens/controls/TicketCurrencyRewardControl.h"
 #include "game/screens/controls/TicketRewardedVideoButtonModule.h"
 #include "game/screens/hud/Announcer.h"
+#include "game/screens/hud/BoxButton.h"
+#include "game/screens/hud/DebugControls.h"
+#include "game/screens/hud/GameHudManager.h"
+#include "game/screens/hud/PremiumBoxPopup.h"
+#include "game/screens/hud/RoomButton.h"
+#include "game/screens/hud/RoomButtonsPanel.h"
 #include "game/screens/hud/RoomProgressPanel.h"
 #include "game/tutorials/framework/TutorialController.h"
 #include "game/tutorials/framework/TutorialShade.h"
@@ -180,13 +187,22 @@ void RegisterPlacementTypes() {
 void RegisterHudTypes() {
     using namespace stowly;
     using engine::Types;
+    Types::Register<GameHudManager>("GameHudManager");
     Types::Register<RoomProgressPanel>("RoomProgressPanel");
+    Types::Register<RoomButton>("RoomButton");
+    Types::Register<RoomButtonsPanel>("RoomButtonsPanel");
+    Types::Register<PremiumBoxPopup>("PremiumBoxPopup");
+    Types::Register<BoxButton>("BoxButton");
+    Types::Register<DebugControls>("DebugControls");
+    Types::Register<CurrencyAutoCounter>("CurrencyAutoCounter");
     Types::Register<Announcer>("Announcer");
     Types::Register<TicketRewardedVideoButtonModule>("TicketRewardedVideoButtonModule");
     Types::Register<TicketCurrencyRewardControl>("TicketCurrencyRewardControl");
     Types::Register<CurrencyRewardControl>("CurrencyRewardControl");
     Types::Register<RewardedVideoIconSelector>("RewardedVideoIconSelector");
     Types::Register<SpriteIcon>("SpriteIcon");
+}
+
 // The game's feedbacks, pooled effects, factories and small interface effects.
 void RegisterEffectsTypes() {
     using namespace stowly;
