@@ -51,6 +51,7 @@ public:
     using Input = fail::FailScreenInput;
     using Output = fail::FailScreenOutput;
     using ResultCode = fail::FailScreenResultCode;
+    using Base = quillora::ui::UIScreen<FailScreen, std::shared_ptr<Input>, Output>;
 
     static constexpr const char* SkipPlacement = "ad_rewarded_skip_level";
     static constexpr const char* InterstitialPlacement = "ad_interstitial_stuff_snap";

@@ -140,6 +140,7 @@ private:
     void SetGiftOfferResult(bool isUnlocked, float delay);
     void GiveReward(int reward, int starsReward, const std::string& currencyPlacement);
     void InternalClose(Output output, float delay);
+    void FinishClosing(Output output, float delay);
     void KillTweens();
     void DoShow(engine::Transform& transform, float duration, float delay);
     void DoHide(engine::Transform& transform, float duration, float delay);

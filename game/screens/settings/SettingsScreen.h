@@ -44,6 +44,7 @@ class SettingsScreen final
 public:
     using Input = settings::SettingsScreenInput;
     using Mode = settings::SettingsScreenMode;
+    using Base = quillora::ui::UIScreen<SettingsScreen, std::shared_ptr<Input>>;
 
     static constexpr float Duration = 0.3f;
     static constexpr const char* PauseTitleKey = "settings_pause_key";

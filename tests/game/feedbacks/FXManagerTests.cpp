@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
 #include "engine/scene/Transform.h"
 #include "tests/game/EffectsFixture.h"
 
@@ -74,6 +76,20 @@ TEST_F(FXManagerTest, DelayedRequestsWaitInGameTimeAndMayShareAnEffect) {
     manager->StopAllEffects();
     Seconds(1.0);
     EXPECT_FALSE(late->MainSystem()->IsPlaying());
+}
+
+TEST_F(FXManagerTest, TheGameTemplateFillsEveryPoolWithEffectsThatPlay) {
+    engine::SceneObject& object = engine::Resources::LoadTemplate("effects/FXManager")->Instantiate(nullptr);
+    FXManager& game = *object.GetComponent<FXManager>();
+    Frame();
+    for (int type = 0; type < static_cast<int>(FXType::Num); ++type) {
+        EXPECT_GE(game.Pool(static_cast<FXType>(type)).size(), 2u) << type;
+        quillora::Vfx* effect = game.PlayEffect({0, 1, 0}, static_cast<FXType>(type));
+        ASSERT_NE(effect, nullptr) << type;
+        Frame(3);
+        EXPECT_TRUE(effect->MainSystem()->IsAlive()) << type;
+    }
+    EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
 } // namespace

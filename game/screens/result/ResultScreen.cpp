@@ -1,0 +1,560 @@
+#include "game/screens/result/ResultScreen.h"
+
+#include <fmt/format.h>
+
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/ISprite.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
+#include "engine/core/Errors.h"
+#include "engine/core/types/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "framework/ioc/ServiceSingleton.h"
+#include "game/effects/Confetti.h"
+#include "game/feedbacks/FeedbacksLibrary.h"
+#include "game/gifts/BaseGiftController.h"
+#include "game/gifts/GiftBoxController.h"
+#include "game/gifts/GiftItemController.h"
+#include "game/gifts/GiftViewType.h"
+#include "game/records/GameSaveData.h"
+#include "game/records/GameSettings.h"
+#include "game/screens/controls/TicketCurrencyRewardControl.h"
+#include "game/screens/controls/TicketRewardedVideoButtonModule.h"
+#include "game/screens/hud/Announcer.h"
+#include "game/screens/hud/GameHudManager.h"
+#include "toolkit/audio/IAudioService.h"
+#include "toolkit/input/BackButtonPressedEventResult.h"
+#include "toolkit/input/IBackButtonPressedEventArgs.h"
+#include "ui/controls/QuillButton.h"
+#include "ui/localisation/LocalizedTextModule.h"
+#include "ui/services/appreview/AppReviewService.h"
+
+namespace stowly {
+
+namespace {
+
+constexpr float CaptionDelay = 0.1f;
+constexpr float StepDelay = 0.1f;
+constexpr float PhotoDelay = 0.05f;
+constexpr float GiftPopSeconds = 0.4f;
+constexpr float GiftFillDelay = 0.7f;
+
+engine::TweenId TagOf(const void* target) {
+    return engine::TweenId(target);
+}
+
+void SetActive(engine::Component* component, bool active) {
+    if (component != nullptr) {
+        component->GetSceneObject().SetActive(active);
+    }
+}
+
+bool IsActive(const engine::Component* component) {
+    return component != nullptr && component->GetSceneObject().ActiveInHierarchy();
+}
+
+void Lift(engine::Component* component, float units) {
+    if (component == nullptr) {
+        return;
+    }
+    if (auto* rect = component->GetComponent<engine::RectTransform>()) {
+        rect->SetAnchoredPosition(rect->AnchoredPosition() + engine::Vector2(0.0f, units));
+    }
+}
+
+engine::Tween FadeTo(quillora::ui::QuillButton& button, float alpha, float duration, engine::Ease ease) {
+    engine::Ref<quillora::ui::QuillButton> target(button);
+    return engine::Tweens::To(
+               button, [target] { return target ? target->Alpha() : 0.0f; },
+               [target](float value) {
+                   if (target) {
+                       target->SetAlpha(value);
+                   }
+               },
+               alpha, duration)
+        .SetEase(ease)
+        .SetUnscaled(true)
+        .SetId(TagOf(&button));
+}
+
+GameSaveData& Save() {
+    return *GameSaveData::Instance();
+}
+
+} // namespace
+
+void result::ResultScreenInput::Describe(engine::TypeBuilder<ResultScreenInput>& type) {
+    type.Field("Reward", &ResultScreenInput::Reward);
+    type.Field("RewardMultiplier", &ResultScreenInput::RewardMultiplier);
+    type.Field("StarsReward", &ResultScreenInput::StarsReward);
+    type.Field("LevelSize", &ResultScreenInput::LevelSize);
+}
+
+void ResultScreen::Describe(engine::TypeBuilder<ResultScreen>& type) {
+    type.Base<Base>();
+    type.Field("_shade", &ResultScreen::_shade);
+    type.Field("_caption", &ResultScreen::_caption);
+    type.Field("_giftPercent", &ResultScreen::_giftPercent);
+    type.Field("_giftViewController", &ResultScreen::_giftViewController);
+    type.Field("_giftBoxController", &ResultScreen::_giftBoxController);
+    type.Field("_announcer", &ResultScreen::_announcer);
+    type.Field("_ticketCurrencyRewardControl", &ResultScreen::_ticketCurrencyRewardControl);
+    type.Field("_giftRewardedVideoButton", &ResultScreen::_giftRewardedVideoButton);
+    type.Field("_nextButton", &ResultScreen::_nextButton);
+    type.Field("_closeButton", &ResultScreen::_closeButton);
+    type.Field("_galleryButton", &ResultScreen::_galleryButton);
+    type.Field("_closeButtonText", &ResultScreen::_closeButtonText);
+    type.Field("_roomPhoto", &ResultScreen::_roomPhoto);
+    type.Field("_roomPhotoBorder", &ResultScreen::_roomPhotoBorder);
+    type.Field("_starsRoot", &ResultScreen::_starsRoot);
+    type.Field("_stars", &ResultScreen::_stars);
+    type.Field("_confetti", &ResultScreen::_confetti);
+}
+
+void ResultScreen::HandleCreated() {
+    Base::HandleCreated();
+    for (quillora::ui::QuillButton* button : {_closeButton.Get(), _nextButton.Get()}) {
+        if (button != nullptr) {
+            button->OnClick.Subscribe(*this, [this] { OnCloseButtonClicked(); });
+        }
+    }
+    if (TicketCurrencyRewardControl* control = _ticketCurrencyRewardControl.Get()) {
+        if (TicketRewardedVideoButtonModule* module = control->Button()) {
+            module->Initialize(RewardedPlacement, RewardedPlacement);
+            module->TicketAdUseCompleted.Subscribe(*this, &ResultScreen::OnTicketAdUseCompleted);
+        }
+    }
+    if (TicketRewardedVideoButtonModule* module = _giftRewardedVideoButton.Get()) {
+        module->Initialize(GiftRewardedPlacement, GiftRewardedPlacement);
+        module->TicketAdUseCompleted.Subscribe(*this, &ResultScreen::OnGiftTicketAdUseCompleted);
+    }
+    const auto settings = GameSettings::Instance();
+    if (settings != nullptr && settings->EnableBanner()) {
+        LiftForBanner();
+    }
+}
+
+void ResultScreen::LiftForBanner() {
+    Lift(_ticketCurrencyRewardControl.Get(), BannerLift);
+    Lift(_closeButton.Get(), BannerLift);
+    Lift(_caption.Get(), BannerLift);
+    Lift(_roomPhotoBorder.Get(), BannerLift);
+}
+
+BaseGiftController* ResultScreen::GetGiftController(GiftViewType type) const {
+    switch (type) {
+    case GiftViewType::GiftItem:
+        return _giftViewController.Get();
+    case GiftViewType::GiftBox:
+        return _giftBoxController.Get();
+    }
+    throw engine::NotSupportedError(fmt::format("Gift type '{}' is not implemented.", static_cast<int>(type)));
+}
+
+void ResultScreen::OnLoaded(std::shared_ptr<Input> input) {
+    _params = input != nullptr ? std::move(input) : std::make_shared<Input>();
+    _result = {};
+    _paid = false;
+    const Input& params = *_params;
+
+    if (TicketCurrencyRewardControl* control = _ticketCurrencyRewardControl.Get()) {
+        control->Hide(false, 0.0f, 0.0f);
+        if (GameHudManager* hud = GameHudManager::Instance()) {
+            const quillora::CurrencyDefinition& definition =
+                hud->GetCurrencyDefinition(static_cast<int>(params.Currency));
+            // The HUD lives for the whole run, so the control may point at its definition without owning it.
+            control->SetCurrency(std::shared_ptr<const quillora::ICurrency>(std::shared_ptr<void>(), &definition));
+        }
+        control->SetReward(params.Reward);
+        // The offer shows the factor that the screen pays, whatever the remote configuration makes it.
+        control->SetRewardMultiplier(params.RewardMultiplier);
+        if (!params.RewardText.empty() && control->RewardText() != nullptr) {
+            control->RewardText()->SetText(params.RewardText);
+        }
+    }
+    if (quillora::ui::LocalizedTextModule* text = _closeButtonText.Get()) {
+        const int reward = params.Reward;
+        text->SetFormatter([reward](const quillora::localization::Culture&, const std::string& value) {
+            std::string formatted = value;
+            if (const auto at = formatted.find("{0}"); at != std::string::npos) {
+                formatted.replace(at, 3, std::to_string(reward));
+            }
+            return formatted;
+        });
+    }
+    _giftController = GetGiftController(params.GiftViewType);
+    SetActive(_giftPercent.Get(), false);
+    SetActive(_giftRewardedVideoButton.Get(), false);
+    SetActive(_giftController.Get(), false);
+    if (params.ShowGiftProgress && _giftController) {
+        _giftController->SetGift(params.GiftType);
+        _giftController->SetProgress(params.GiftProgress);
+    }
+    if (auto* audio = vantor::ioc::ServiceNullableSingleton<quillora::IAudioService>::Instance()) {
+        audio->StopMusic();
+    }
+    SetActive(_announcer.Get(), false);
+    SetActive(_nextButton.Get(), false);
+    SetActive(_closeButton.Get(), false);
+    if (_closeButton) {
+        _closeButton->SetInteractable(false);
+    }
+    for (std::size_t i = 0; i < _stars.size(); ++i) {
+        SetActive(_stars[i].Get(), static_cast<int>(i) < params.LevelSize);
+    }
+    if (params.RoomPhoto != nullptr && _roomPhoto) {
+        _roomPhoto->SetSprite(params.RoomPhoto.get());
+    }
+    if (_confetti) {
+        _confetti->Show();
+    }
+    if (const auto library = FeedbacksLibrary::Instance()) {
+        library->GiftProgressComplete().Play();
+    }
+    Base::OnLoaded(_params);
+    ForceRebuildLayoutImmediate();
+    AnimateIn();
+}
+
+void ResultScreen::DoShow(engine::Transform& transform, float duration, float delay) {
+    transform.SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));
+    engine::TransformTweens::Scale(transform, 1.0f, duration)
+        .SetEase(engine::Ease::OutBack)
+        .SetDelay(delay)
+        .SetUnscaled(true)
+        .SetId(TagOf(this));
+}
+
+void ResultScreen::DoHide(engine::Transform& transform, float duration, float delay) {
+    engine::TransformTweens::Scale(transform, 0.0f, duration)
+        .SetEase(engine::Ease::InBack)
+        .SetDelay(delay)
+        .SetUnscaled(true)
+        .SetId(TagOf(this));
+}
+
+void ResultScreen::AnimateIn() {
+    if (engine::CanvasGroup* shade = _shade.Get()) {
+        shade->SetAlpha(0.0f);
+        engine::Ref<engine::CanvasGroup> target(*shade);
+        engine::Tweens::To(
+            *shade, [target] { return target ? target->Alpha() : 0.0f; },
+            [target](float alpha) {
+                if (target) {
+                    target->SetAlpha(alpha);
+                }
+            },
+            1.0f, Duration)
+            .SetEase(engine::Ease::OutQuad)
+            .SetUnscaled(true)
+            .SetId(TagOf(this));
+    }
+    float delay = CaptionDelay;
+    if (_caption) {
+        DoShow(_caption->GetTransform(), Duration, CaptionDelay);
+        delay = CaptionDelay + StepDelay;
+    }
+    if (_params->ShowGiftProgress) {
+        ShowGiftProgress(delay);
+        return;
+    }
+    ShowRoomPhoto(delay);
+    ShowCurrencyRewardControl(delay + StepDelay);
+}
+
+void ResultScreen::ShowRoomPhoto(float delay) {
+    delay += PhotoDelay;
+    if (_starsRoot) {
+        DoShow(_starsRoot->GetTransform(), Duration, delay);
+    }
+    if (_roomPhotoBorder) {
+        DoShow(_roomPhotoBorder->GetTransform(), Duration, delay + PhotoDelay);
+    }
+    SetActive(_galleryButton.Get(), false);
+}
+
+void ResultScreen::ShowCurrencyRewardControl(float delay) {
+    SetActive(_giftRewardedVideoButton.Get(), false);
+    if (_params->Reward > 0) {
+        if (TicketCurrencyRewardControl* control = _ticketCurrencyRewardControl.Get()) {
+            if (TicketRewardedVideoButtonModule* module = control->Button()) {
+                module->Initialize("", "");
+            }
+            control->Show(true, Duration, delay);
+        }
+        ShowCloseButton();
+        return;
+    }
+    if (_closeButton) {
+        _closeButton->SetInteractable(true);
+    }
+    if (quillora::ui::QuillButton* next = _nextButton.Get()) {
+        next->GetSceneObject().SetActive(true);
+        next->SetInteractable(true);
+        DoShow(next->GetTransform(), Duration, delay);
+    }
+}
+
+void ResultScreen::ShowCloseButton() {
+    quillora::ui::QuillButton* close = _closeButton.Get();
+    if (close == nullptr) {
+        return;
+    }
+    engine::Tweens::Kill(TagOf(close));
+    close->GetSceneObject().SetActive(true);
+    close->SetInteractable(false);
+    close->SetAlpha(0.0f);
+    engine::Ref<quillora::ui::QuillButton> target(*close);
+    engine::Tweens::Delay(
+        *close, CloseButtonDelay,
+        [target] {
+            if (target) {
+                target->SetInteractable(true);
+                FadeTo(*target, 1.0f, Duration, engine::Ease::OutQuad);
+            }
+        },
+        true)
+        .SetId(TagOf(close));
+}
+
+void ResultScreen::ShowGiftProgress(float delay) {
+    BaseGiftController* gift = _giftController.Get();
+    if (gift == nullptr) {
+        ShowCurrencyRewardControl(delay);
+        return;
+    }
+    const float target = _params->GiftProgress + _params->GiftProgressDiff;
+    gift->GetSceneObject().SetActive(true);
+    if (!gift->IsProgressViewEmbedded() && _giftPercent) {
+        _giftPercent->GetSceneObject().SetActive(true);
+        DoShow(_giftPercent->GetTransform(), Duration, delay);
+    }
+    DoShow(gift->GetTransform(), GiftPopSeconds, StepDelay);
+    const bool fills = target >= 1.0f;
+    engine::Ref<ResultScreen> self(*this);
+    gift->SetProgressWithAnimation(target, delay + GiftFillDelay, Duration, [self, fills] {
+        if (self && fills) {
+            self->SetInteractable(true);
+            self->ShowGiftOffer(0.0f);
+        }
+    });
+    if (fills) {
+        SetInteractable(false);
+    } else {
+        ShowCurrencyRewardControl(delay);
+    }
+}
+
+void ResultScreen::ShowGiftOffer(float delay) {
+    if (!_params->GiftForRewardedVideo) {
+        SetGiftOfferResult(true, delay);
+        return;
+    }
+    if (TicketRewardedVideoButtonModule* module = _giftRewardedVideoButton.Get()) {
+        module->GetSceneObject().SetActive(true);
+        module->Initialize("", "");
+        DoShow(module->GetTransform(), Duration, delay);
+    }
+    ShowCloseButton();
+}
+
+void ResultScreen::SetGiftOfferResult(bool isUnlocked, float delay) {
+    _result.IsGiftUnlocked = isUnlocked;
+    if (!isUnlocked) {
+        SetActive(_giftRewardedVideoButton.Get(), false);
+        ShowCurrencyRewardControl(delay);
+        return;
+    }
+    SetInteractable(false);
+    SetActive(_giftRewardedVideoButton.Get(), false);
+    BaseGiftController* gift = _giftController.Get();
+    if (gift == nullptr) {
+        SetInteractable(true);
+        ShowCurrencyRewardControl(delay);
+        return;
+    }
+    engine::Ref<ResultScreen> self(*this);
+    gift->OpenGiftBoxWithAnimation([self, delay] {
+        if (self) {
+            self->SetInteractable(true);
+            self->ShowCurrencyRewardControl(delay);
+        }
+    });
+}
+
+void ResultScreen::OnCloseButtonClicked() {
+    if (IsActive(_giftRewardedVideoButton.Get())) {
+        SetGiftOfferResult(false, 0.0f);
+        return;
+    }
+    if (_paid) {
+        return;
+    }
+    _result.Reward = _params->Reward;
+    _result.StarsReward = _params->StarsReward;
+    GiveReward(_result.Reward, _result.StarsReward, CurrencyPlacement);
+    InternalClose(_result, CloseDelay);
+}
+
+void ResultScreen::OnTicketAdUseCompleted(bool isTicket, bool isWatched) {
+    (void)isTicket;
+    if (!isWatched || _paid) {
+        return;
+    }
+    _result.Reward = _params->Reward * _params->RewardMultiplier;
+    _result.StarsReward = _params->StarsReward;
+    GiveReward(_result.Reward, _result.StarsReward, X3CurrencyPlacement);
+    InternalClose(_result, CloseDelay);
+}
+
+void ResultScreen::OnGiftTicketAdUseCompleted(bool isTicket, bool isWatched) {
+    (void)isTicket;
+    SetGiftOfferResult(isWatched, 0.0f);
+}
+
+engine::Vector3 ResultScreen::RewardSourcePosition() const {
+    const TicketCurrencyRewardControl* control = _ticketCurrencyRewardControl.Get();
+    if (control != nullptr && control->RewardValueText() != nullptr) {
+        return control->RewardValueText()->GetTransform().Position();
+    }
+    return GetTransform().Position();
+}
+
+void ResultScreen::GiveReward(int reward, int starsReward, const std::string& currencyPlacement) {
+    _paid = true;
+    const Currency currency = _params->Currency;
+    Save().ChangeCurrency(static_cast<int>(currency), reward, currencyPlacement);
+    GameHudManager* hud = GameHudManager::Instance();
+    if (hud != nullptr) {
+        hud->SetCurrencyWithFx(
+            currency, reward, [currency] { return Save().GetCurrency(static_cast<int>(currency)); },
+            RewardSourcePosition(), CountUpSeconds);
+    }
+    if (starsReward != 0) {
+        Save().ChangeStars(starsReward, currencyPlacement);
+        if (hud != nullptr) {
+            const engine::Vector3 source = _starsRoot ? _starsRoot->GetTransform().Position() : RewardSourcePosition();
+            hud->SetCurrencyWithFx(
+                Currency::Stars, starsReward, [] { return Save().GetStars(); }, source, CountUpSeconds);
+        }
+    }
+    if (const auto library = FeedbacksLibrary::Instance()) {
+        library->FlyingCurrency().Play();
+    }
+}
+
+void ResultScreen::InternalClose(Output output, float delay) {
+    SetInteractable(false);
+    const bool allowReview = _params->AllowToShowRateApp;
+    engine::Ref<ResultScreen> self(*this);
+    engine::Tweens::Delay(
+        *this, delay,
+        [self, output, allowReview] {
+            quillora::app_review::AppReviewService& review = quillora::app_review::AppReviewService::Instance();
+            if (allowReview && !review.HasImpressions() && review.IsImpressionAllowed()) {
+                review.TryRequestReview();
+            }
+            if (self) {
+                self->Close(output);
+            }
+        },
+        true)
+        .SetId(TagOf(this));
+}
+
+void ResultScreen::KillTweens() {
+    for (const void* target :
+         {static_cast<const void*>(this), static_cast<const void*>(_shade.Get()),
+          static_cast<const void*>(_closeButton.Get()), static_cast<const void*>(_nextButton.Get()),
+          static_cast<const void*>(_caption.Get()), static_cast<const void*>(_giftPercent.Get()),
+          static_cast<const void*>(_giftController.Get()), static_cast<const void*>(_giftRewardedVideoButton.Get())}) {
+        if (target != nullptr) {
+            engine::Tweens::Kill(TagOf(target));
+        }
+    }
+}
+
+void ResultScreen::Close(Output output) {
+    if (IsClosing()) {
+        return;
+    }
+    if (output == Output{}) {
+        output = _result;
+    }
+    ClosingStarted();
+    KillTweens();
+    if (IsActive(_announcer.Get())) {
+        _announcer->Hide();
+    }
+    if (quillora::ui::QuillButton* close = _closeButton.Get(); IsActive(close)) {
+        FadeTo(*close, 0.0f, Duration, engine::Ease::InQuad);
+    }
+    if (quillora::ui::QuillButton* next = _nextButton.Get(); IsActive(next)) {
+        DoHide(next->GetTransform(), Duration, 0.0f);
+    }
+    float delay = 0.0f;
+    if (TicketCurrencyRewardControl* control = _ticketCurrencyRewardControl.Get(); control && control->IsVisible()) {
+        control->Hide(true, Duration, StepDelay);
+        delay = StepDelay;
+    }
+    for (engine::Component* item :
+         {static_cast<engine::Component*>(_roomPhotoBorder.Get()), static_cast<engine::Component*>(_starsRoot.Get()),
+          static_cast<engine::Component*>(_caption.Get())}) {
+        if (item != nullptr) {
+            DoHide(item->GetTransform(), Duration, delay);
+        }
+    }
+    if (_giftPercent) {
+        DoHide(_giftPercent->GetTransform(), Duration, delay + StepDelay);
+        delay += StepDelay;
+    }
+    if (IsActive(_giftController.Get())) {
+        DoHide(_giftController->GetTransform(), GiftPopSeconds, StepDelay);
+    }
+    FinishClosing(std::move(output), delay);
+}
+
+void ResultScreen::FinishClosing(Output output, float delay) {
+    engine::CanvasGroup* shade = _shade.Get();
+    if (shade == nullptr) {
+        Base::Close(std::move(output));
+        return;
+    }
+    engine::Ref<engine::CanvasGroup> target(*shade);
+    engine::Ref<ResultScreen> self(*this);
+    engine::Tweens::To(
+        *shade, [target] { return target ? target->Alpha() : 0.0f; },
+        [target](float alpha) {
+            if (target) {
+                target->SetAlpha(alpha);
+            }
+        },
+        0.0f, Duration)
+        .SetEase(engine::Ease::InQuad)
+        .SetDelay(delay)
+        .SetUnscaled(true)
+        .OnComplete([self, output] {
+            if (self) {
+                self->Base::Close(output);
+            }
+        });
+}
+
+void ResultScreen::OnBackButtonPressed(quillora::IBackButtonPressedEventArgs& args) {
+    const quillora::ui::QuillButton* close = _closeButton.Get();
+    args.SetResult(quillora::BackButtonPressedEventResult::Suppress);
+    if (Interactable() && close != nullptr && close->IsInteractable()) {
+        OnCloseButtonClicked();
+    }
+}
+
+void ResultScreen::HandleDestroyed() {
+    KillTweens();
+    Base::HandleDestroyed();
+}
+
+} // namespace stowly
