@@ -32,9 +32,12 @@ protected:
     }
 
     void Place(GridShelf& shelf) {
+        item->GetTransform().SetPosition(shelf.GetTransform().Position() + Vector3(0, 0.5f, 0));
+        engine::Physics::SyncTransforms();
         SnapSettings settings = CellsOnly();
         item->SnapToResult(item->TryGetSnap(&shelf, settings));
         ASSERT_TRUE(item->IsSnapped());
+        item->CalculateIsOnValidPlace(); // as the running stage does after every snap
     }
 
     static void Frames(int count) {
