@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector3.h"
+#include "game/gifts/GiftViewType.h"
 #include "game/records/Currency.h"
 #include "game/records/GiftType.h"
 #include "ui/screens/UIScreen.h"
@@ -27,7 +28,6 @@ class QuillButton;
 
 namespace stowly {
 
-enum class GiftViewType;
 class Announcer;
 class BaseGiftController;
 class Confetti;
@@ -58,7 +58,7 @@ struct ResultScreenInput {
     bool ShowInterstitial = true;
     /// Shows the gift progress instead of the photo.
     bool ShowGiftProgress = false;
-    GiftViewType GiftViewType = static_cast<stowly::GiftViewType>(0);
+    stowly::GiftViewType GiftViewType = stowly::GiftViewType::GiftItem;
     stowly::GiftType GiftType = stowly::GiftType::TempGift1;
     /// Progress before this level and progress added by it, each in [0, 1].
     float GiftProgress = 0.0f;
