@@ -37,6 +37,7 @@
 #include "game/gifts/UI3DGiftViewCamera.h"
 #include "game/input/GameplayTouchesBlocker.h"
 #include "game/input/ScreenTapDetector.h"
+#include "game/input/UserInputController.h"
 #include "game/items/PredefinedStuffSnap.h"
 #include "game/items/Stuff.h"
 #include "game/items/doors/Door.h"
@@ -52,15 +53,29 @@
 #include "game/items/places/StuffTargetPlaces.h"
 #include "game/items/view/StuffMaterials.h"
 #include "game/items/view/StuffView.h"
+#include "game/level/Level.h"
 #include "game/level/Room.h"
+#include "game/level/stages/AbstractSnapStuffStage.h"
+#include "game/level/stages/AbstractStage.h"
+#include "game/level/stages/StowlyStage.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/GameSession.h"
 #include "game/pools/VfxFactory.h"
 #include "game/pools/VfxTyped.h"
 #include "game/records/RecordTypes.h"
+#include "game/screens/controls/CurrencyRewardControl.h"
+#include "game/screens/controls/RewardedVideoIconSelector.h"
+#include "game/screens/controls/SpriteIcon.h"
+#include "game/screens/controls/TicketCurrencyRewardControl.h"
+#include "game/screens/controls/TicketRewardedVideoButtonModule.h"
 #include "game/screens/fail/FailScreen.h"
+#include "game/screens/hud/Announcer.h"
+#include "game/screens/hud/RoomProgressPanel.h"
 #include "game/screens/result/ResultScreen.h"
 #include "game/screens/settings/SettingsScreen.h"
+#include "game/tutorials/ClickTutorial.h"
+#include "game/tutorials/SlideTutorial.h"
+#include "game/tutorials/Tutorial_Zoom.h"
 #include "game/tutorials/framework/TutorialController.h"
 #include "game/tutorials/framework/TutorialShade.h"
 #include "toolkit/alerts/AlertsController.h"
@@ -160,6 +175,10 @@ void RegisterPlacementTypes() {
     Types::Register<PredefinedStuffSnap>("PredefinedStuffSnap");
     Types::Register<Door>("Door");
     Types::Register<Room>("Room");
+    Types::Register<Level>("Level");
+    Types::Register<AbstractStage>("AbstractStage");
+    Types::Register<AbstractSnapStuffStage>("AbstractSnapStuffStage");
+    Types::Register<StowlyStage>("StowlyStage");
     Types::Register<StuffView>("StuffView");
     Types::Register<StuffMaterials>("StuffMaterials");
     Types::Register<HashedString>("HashedString");
@@ -169,28 +188,59 @@ void RegisterPlacementTypes() {
     Types::Register<ScreenTapDetector>("ScreenTapDetector");
     Types::Register<TutorialController>("TutorialController");
     Types::Register<TutorialShade>("TutorialShade");
+    Types::Register<ClickTutorial>("ClickTutorial");
+    Types::Register<SlideTutorial>("SlideTutorial");
+    Types::Register<Tutorial_Zoom>("Tutorial_Zoom");
     Types::Register<RoomCamera>("RoomCamera");
+    Types::Register<UserInputController>("UserInputController");
 }
 
-// The game's feedbacks, pooled effects, factories and small interface effects.
-void RegisterEffectsTypes() {
+// The in-level HUD with its panels and popups, the reward buttons and panels.
+void RegisterHudTypes() {
     using namespace stowly;
     using engine::Types;
-    Types::Register<FeedbacksLibrary>("FeedbacksLibrary");
-    Types::Register<FXManager>("FXManager");
-    Types::Register<TypedFactoryProduct>("TypedFactoryProduct");
-    Types::Register<VfxTyped>("VfxTyped");
-    Types::Register<VfxFactory>("VfxFactory");
-    Types::Register<Confetti>("Confetti");
-    Types::Register<ShiningRaysController>("ShiningRaysController");
-    Types::Register<UniformScalableButton>("UniformScalableButton");
-    Types::Register<UIScaleFitter>("UIScaleFitter");
-    Types::Register<UIFlareFx>("UIFlareFx");
-    Types::Register<ResultScreen>("ResultScreen");
-    Types::Register<FailScreen>("FailScreen");
-    Types::Register<SettingsScreen>("SettingsScreen");
-    engine::StateMachineBehaviour::Register<RandomAnimationStateSelector>("RandomAnimationStateSelector");
-    engine::StateMachineBehaviour::Register<CustomerIdleStateSelector>("CustomerIdleStateSelector");
+    Types::Register<RoomProgressPanel>("RoomProgressPanel");
+    Types::Register<Announcer>("Announcer");
+    Types::Register<TicketRewardedVideoButtonModule>("TicketRewardedVideoButtonModule");
+    Types::Register<TicketCurrencyRewardControl>("TicketCurrencyRewardControl");
+    Types::Register<CurrencyRewardControl>("CurrencyRewardControl");
+    Types::Register<RewardedVideoIconSelector>("RewardedVideoIconSelector");
+    Types::Register<SpriteIcon>("SpriteIcon");
+    // The game's feedbacks, pooled effects, factories and small interface effects.
+    void RegisterEffectsTypes() {
+        using namespace stowly;
+        using engine::Types;
+        Types::Register<FeedbacksLibrary>("FeedbacksLibrary");
+        Types::Register<FXManager>("FXManager");
+        Types::Register<TypedFactoryProduct>("TypedFactoryProduct");
+        Types::Register<VfxTyped>("VfxTyped");
+        Types::Register<VfxFactory>("VfxFactory");
+        Types::Register<Confetti>("Confetti");
+        Types::Register<ShiningRaysController>("ShiningRaysController");
+        Types::Register<UniformScalableButton>("UniformScalableButton");
+        Types::Register<UIScaleFitter>("UIScaleFitter");
+        Types::Register<UIFlareFx>("UIFlareFx");
+        Types::Register<ResultScreen>("ResultScreen");
+        Types::Register<FailScreen>("FailScreen");
+        Types::Register<SettingsScreen>("SettingsScreen");
+        engine::StateMachineBehaviour::Register<RandomAnimationStateSelector>("RandomAnimationStateSelector");
+        engine::StateMachineBehaviour::Register<CustomerIdleStateSelector>("CustomerIdleStateSelector");
+        // The game's flow: start-up, the game manager and the level scenes' test panel.
+        void RegisterFlowTypes() {
+            using namespace stowly;
+            using engine::Types;
+            Types::Register<Bootstrap>("Bootstrap");
+            Types::Register<GameManager>("GameManager");
+            Types::Register<GameSession>("GameSession");
+            Types::Register<GiftBox>("GiftBox");
+            Types::Register<BaseGiftController>("BaseGiftController");
+            Types::Register<GiftBoxController>("GiftBoxController");
+            Types::Register<GiftItemController>("GiftItemController");
+            Types::Register<UI3DGiftView>("UI3DGiftView");
+            Types::Register<UI3DGiftViewCamera>("UI3DGiftViewCamera");
+        }
+    }
+
     // The game's flow: start-up, the game manager and the level scenes' test panel.
     void RegisterFlowTypes() {
         using namespace stowly;
@@ -205,22 +255,6 @@ void RegisterEffectsTypes() {
         Types::Register<UI3DGiftView>("UI3DGiftView");
         Types::Register<UI3DGiftViewCamera>("UI3DGiftViewCamera");
     }
-}
-
-// The game's flow: start-up, the game manager and the level scenes' test panel.
-void RegisterFlowTypes() {
-    using namespace stowly;
-    using engine::Types;
-    Types::Register<Bootstrap>("Bootstrap");
-    Types::Register<GameManager>("GameManager");
-    Types::Register<GameSession>("GameSession");
-    Types::Register<GiftBox>("GiftBox");
-    Types::Register<BaseGiftController>("BaseGiftController");
-    Types::Register<GiftBoxController>("GiftBoxController");
-    Types::Register<GiftItemController>("GiftItemController");
-    Types::Register<UI3DGiftView>("UI3DGiftView");
-    Types::Register<UI3DGiftViewCamera>("UI3DGiftViewCamera");
-}
 
 } // namespace
 
@@ -232,6 +266,7 @@ void RegisterComponentTypes() {
     quillora::ui::RegisterUiTypes();
     stowly::RegisterRecordTypes();
     RegisterPlacementTypes();
+    RegisterHudTypes();
     RegisterEffectsTypes();
     RegisterFlowTypes();
 }

@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/canvas/CanvasMaterial.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -16,6 +17,11 @@ namespace stowly {
 namespace {
 
 constexpr float HalfOf = 0.5f;
+/// Where the stages of gift views stand, apart from the world and from each other, so that one view's camera never
+/// sees another's gift.
+const engine::Vector3 FirstStagePosition{0.0f, -10000.0f, 0.0f};
+const engine::Vector3 StageSpacing{100.0f, 0.0f, 0.0f};
+int stagesMade = 0;
 
 } // namespace
 
@@ -103,6 +109,35 @@ void UI3DGiftView::PopulateMesh(engine::VertexHelper& mesh) {
                  engine::UIVertex{{r.XMin(), r.YMax(), 0.0f}, color, {0.0f, 1.0f}},
                  engine::UIVertex{{r.XMax(), r.YMax(), 0.0f}, color, {1.0f, 1.0f}},
                  engine::UIVertex{{r.XMax(), r.YMin(), 0.0f}, color, {1.0f, 0.0f}});
+}
+
+void UI3DGiftView::HandleCreated() {
+    Graphic::HandleCreated();
+    MoveStageOutOfCanvas();
+}
+
+// A canvas draws the renderers below it itself, in its own order; the gift must be drawn by its camera alone, so the
+// camera and the holder move under a root of their own, keeping their local poses, and go with the view.
+void UI3DGiftView::MoveStageOutOfCanvas() {
+    engine::Scene* scene = GetSceneObject().GetScene();
+    if (scene == nullptr || (!_camera && !_holder)) {
+        return;
+    }
+    engine::SceneObject& stage = scene->CreateObject(std::string(GetSceneObject().Name()) + " Stage");
+    stage.GetTransform().SetPosition(FirstStagePosition + StageSpacing * static_cast<float>(stagesMade++));
+    for (engine::SceneObject* part :
+         {_camera ? &_camera->GetSceneObject() : nullptr, _holder ? &_holder->GetSceneObject() : nullptr}) {
+        if (part != nullptr) {
+            part->SetParent(&stage, false);
+        }
+    }
+    _stage = &stage;
+}
+
+void UI3DGiftView::HandleDestroyed() {
+    if (engine::SceneObject* stage = _stage.Get()) {
+        engine::SceneObject::Destroy(*stage);
+    }
 }
 
 void UI3DGiftView::HandleEnabled() {

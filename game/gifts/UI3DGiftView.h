@@ -12,6 +12,7 @@ class Camera;
 class CanvasMaterial;
 class Material;
 class RenderTexture;
+class SceneObject;
 class Transform;
 } // namespace engine
 
@@ -64,12 +65,15 @@ public:
 
 protected:
     void PopulateMesh(engine::VertexHelper& mesh) override;
+    void HandleCreated() override;
     void HandleEnabled() override;
     void HandleDisabled() override;
+    void HandleDestroyed() override;
     const engine::ICanvasTexture* OwnTexture() const override;
 
 private:
     void RebuildMaterial();
+    void MoveStageOutOfCanvas();
 
     engine::Ref<engine::Camera> _camera;
     engine::Ref<engine::Transform> _holder;
@@ -86,6 +90,8 @@ private:
     std::string _materialName = "gift-view";
     std::shared_ptr<engine::Material> _material;
     std::unique_ptr<engine::CanvasMaterial> _canvasMaterial;
+    /// The root that holds the camera and the gift away from every canvas, made at creation.
+    engine::Ref<engine::SceneObject> _stage;
 };
 
 } // namespace stowly

@@ -60,6 +60,9 @@ public:
     engine::Camera* TouchCamera() const { return _camera.Get(); }
     /// The room camera it drives; null outside a level.
     RoomCamera* MoveZoomCamera() const { return _moveZoomCamera.Get(); }
+    /// Points the controller at another camera and room camera (either may be null); the level's own are taken when
+    /// the component starts.
+    void SetCameras(engine::Camera* camera, RoomCamera* roomCamera);
     /// The action set; null before the component started.
     GameplayInputActions* InputActions() const { return _input.get(); }
 
@@ -95,6 +98,8 @@ private:
     void ReleaseCameraDragOrClick(const engine::Vector2& p);
     bool IsDoubleTap(const engine::Vector2& p);
     void HandleDoubleTap();
+    void UpdateWheelZoom(RoomCamera& roomCamera);
+    engine::Vector2 PinchPivot(const engine::Vector2& first) const;
 
     engine::Vector2 FirstFingerPosition() const;
     engine::Vector2 SecondFingerPosition() const;

@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "game/items/places/GridShelf.h"
+#include "game/level/boxes/Box.h"
 #include "game/records/GameSettings.h"
 
 namespace stowly {
@@ -40,6 +41,9 @@ void Room::HandleCreated() {
     std::vector<GridShelf*> shelves;
     GetComponentsInChildren(shelves, false);
     _gridShelves.assign(shelves.begin(), shelves.end());
+    std::vector<Box*> boxes;
+    GetComponentsInChildren(boxes, false);
+    _boxes.assign(boxes.begin(), boxes.end());
 }
 
 void Room::MeasureBounds() {

@@ -388,6 +388,7 @@ void GameManager::ShowResultScreen(const LevelReward& reward, int gemsRewardMult
     input->GiftForRewardedVideo = Settings().IsGiftRequiresRewardedVideo();
     input->RoomPhoto = std::move(roomPhoto);
     _finishedLevelWasVip = isVip;
+    _resultGiftType = gift.GiftType;
     _resultPaid = false;
     Save().CurrencyChanged.SubscribeFor(GetLifetime(),
                                         [this](int currency, int total, int diff, const std::string& placement) {
@@ -430,7 +431,8 @@ void GameManager::HandleResultClosed(bool isGiftUnlocked) {
         FinishPaidLevel();
     }
     if (isGiftUnlocked) {
-        Save().SetGiftUnlocked(GetGiftProgress().GiftType);
+        // The gift the screen offered: the progression may have moved on to the next one at the payment.
+        Save().SetGiftUnlocked(_resultGiftType);
         quillora::GameDataManager::Instance().SaveAll();
     }
     _endScreenPending = false;

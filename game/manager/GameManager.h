@@ -176,6 +176,7 @@ private:
     /// The result screen paid and the next level is saved; what is left waits for its close.
     bool _resultPaid = false;
     bool _finishedLevelWasVip = false;
+    GiftType _resultGiftType = GiftType::TempGift1;
     /// Levels whose scene failed to load in this run, skipped when the next level is chosen.
     std::set<std::string> _failedLevels;
 };

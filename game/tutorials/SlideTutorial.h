@@ -22,7 +22,7 @@ struct SlideTutorialParams : Tutorial::BaseParams {
 
 /// The tutorial overlay's sliding hand: it fades in at one point, glides to another, fades out and pauses, over and
 /// over on real time, until hidden. The two points are taken once when it starts: the slide does not follow moving
-/// targets. The hand image sits on the tutorial's own object.
+/// targets. The hand image sits on the tutorial's own object (its first image is taken when none is set).
 class SlideTutorial final : public TutorialOf<SlideTutorialParams> {
 public:
     using Params = SlideTutorialParams;

@@ -33,6 +33,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneRuntime.h"
+#include "game/items/places/GridShelf.h"
 
 namespace nookwise {
 namespace {
@@ -52,6 +53,8 @@ constexpr double FrameSeconds = 1.0 / 60.0;
 // Authored numbers are rounded to the millimetre or so.
 constexpr float FitTolerance = 0.006f;
 constexpr float PlaceTolerance = 0.004f;
+// A place's board stands this far above the furniture that bears it, so that rays meet the place first.
+constexpr float ShelfLift = 0.002f;
 
 class RoomContentTest : public ::testing::Test {
 protected:
@@ -163,7 +166,8 @@ void ExpectFittedRoot(const SceneObject& root, int layer) {
         << "size " << Text(box->Size()) << ", model's " << Text(model.Size());
     std::vector<Collider*> below;
     root.GetComponentsInChildren(below, true);
-    EXPECT_EQ(below.size(), 1u) << "only the root has a collider";
+    std::erase_if(below, [](const Collider* collider) { return collider->GetSceneObject().Layer() == ShelfLayer; });
+    EXPECT_EQ(below.size(), 1u) << "only the root and its places have colliders";
 }
 
 TEST_F(RoomContentTest, EveryTemplateRootFitsOneBoxColliderToItsModel) {
@@ -235,7 +239,11 @@ TEST_F(RoomContentTest, PlacesLieOnFurnitureOrRoomSurfaces) {
     for (SceneObject* place : Places(scene)) {
         SCOPED_TRACE(place->Path());
         EXPECT_EQ(place->ChildCount(), 0u);
-        EXPECT_TRUE(place->Components().empty()) << "places are empty markers until the gameplay fills them";
+        ASSERT_NE(place->GetComponent<stowly::GridShelf>(), nullptr);
+        const auto* board = place->GetComponent<BoxCollider>();
+        ASSERT_NE(board, nullptr) << "a grid takes its cells from a thin board";
+        EXPECT_LE(board->Center().y + board->Size().y / 2, ShelfLift + PlaceTolerance)
+            << "the board's top is the place";
         const Collider* bearer = place->Parent()->GetComponent<Collider>();
         ASSERT_NE(bearer, nullptr);
         EXPECT_EQ(place->Parent()->Layer(), FurnitureLayer);

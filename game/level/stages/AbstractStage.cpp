@@ -1,8 +1,12 @@
 #include "game/level/stages/AbstractStage.h"
 
+#include "engine/render/Camera.h"
+#include "game/cameras/RoomCamera.h"
 #include "game/level/Level.h"
 #include "game/level/boxes/Box.h"
+#include "game/manager/GameManager.h"
 #include "game/tutorials/framework/AbstractTutorial.h"
+#include "game/tutorials/framework/TutorialController.h"
 
 namespace stowly {
 
@@ -56,6 +60,21 @@ void AbstractStage::ShowStageContent() {
     for (const engine::Ref<engine::Transform>& node : contentNodes) {
         if (const engine::Transform* transform = node.Get()) {
             transform->GetSceneObject().SetActive(true);
+        }
+    }
+}
+
+void AbstractStage::TutorialsShouldBeShown() {
+    GameManager* manager = GameManager::Instance();
+    TutorialController* controller = manager != nullptr ? manager->GetTutorialController() : nullptr;
+    Level* level = GetLevel();
+    RoomCamera* roomCamera = level != nullptr ? level->GetRoomCamera() : nullptr;
+    if (controller != nullptr && roomCamera != nullptr) {
+        controller->SetGameCamera(roomCamera->RealCamera());
+    }
+    for (const engine::Ref<AbstractTutorial>& tutorial : _tutorials) {
+        if (tutorial) {
+            tutorial->ShouldBeShown();
         }
     }
 }

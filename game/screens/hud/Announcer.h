@@ -26,6 +26,9 @@ class Announcer final : public engine::Component {
 public:
     /// A text key with the text shown while localisation is not running.
     struct LocalizedStringValue {
+        /// Stored under "key" and "inactiveServiceText".
+        static void Describe(engine::TypeBuilder<LocalizedStringValue>& type);
+
         std::string key;
         std::string inactiveServiceText;
     };
@@ -63,6 +66,7 @@ protected:
 private:
     void ShowRandom(const std::vector<LocalizedStringValue>& values, float time, const engine::Color& color);
     void SetOutline(const engine::Color& color, float width);
+    bool HasOutline() const;
 
     engine::Ref<engine::Text> _text;
     engine::Ref<quillora::ui::LocalizedTextModule> _localizedText;

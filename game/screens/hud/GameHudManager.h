@@ -19,6 +19,10 @@ class QuillButton;
 
 namespace stowly {
 
+namespace settings {
+enum class SettingsScreenMode : int;
+}
+
 class Announcer;
 class Box;
 class BoxButton;
@@ -76,6 +80,11 @@ public:
     bool IsSettingsButtonVisible() const { return _isSettingsButtonVisible; }
     void SetIsSettingsButtonVisible(bool visible);
 
+    /// Which of the settings (Settings) and pause (Pause) buttons shows; setting it refreshes them. The game manager
+    /// sets Pause when a level starts running and Settings at start-up and on the way to the city map.
+    settings::SettingsScreenMode SettingsButtonMode() const { return _settingsButtonMode; }
+    void SetSettingsButtonMode(settings::SettingsScreenMode mode);
+
     /// Hides the premium-box popup; the game manager calls it at start-up.
     void Init();
     /// Shows or hides the paid hint (re-initialised when shown, so that it picks ticket or video again), the free
@@ -126,6 +135,7 @@ private:
     void OnNextButtonClick();
     void OnSettingsButtonClicked();
     void OnPauseButtonClicked();
+    void OpenSettingsScreen(settings::SettingsScreenMode mode);
     void OnTicketAdUseCompleted(bool isTicket, bool isWatched);
     void ShowFreeHint();
     void ShowHint();
@@ -147,6 +157,7 @@ private:
     engine::Ref<DebugControls> _debugControls;
     engine::Ref<BoxButton> _uiBox;
     bool _isSettingsButtonVisible = true;
+    settings::SettingsScreenMode _settingsButtonMode{};
     std::function<void()> _completeButtonClickCallback;
     std::function<void()> _nextButtonClickCallback;
     /// Set from a pause or settings tap until its screen has loaded, so that a second tap opens nothing more.

@@ -51,7 +51,6 @@ public:
 protected:
     void HandleCreated() override;
     void HandleUpdate() override;
-    void HandleDestroyed() override;
 
 private:
     void ShowPopupBubble();

@@ -4,6 +4,8 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "game/tutorials/ClickTutorial.h"
+#include "game/tutorials/SlideTutorial.h"
 #include "game/tutorials/framework/Tutorial.h"
 #include "game/tutorials/framework/TutorialShade.h"
 #include "ui/screens/HudManager.h"
@@ -38,6 +40,14 @@ void TutorialController::HandleDestroyed() {
     if (CurrentController().Get() == this) {
         CurrentController() = nullptr;
     }
+}
+
+ClickTutorial* TutorialController::GetClickTutorial() const {
+    return dynamic_cast<ClickTutorial*>(_clickTutorial.Get());
+}
+
+SlideTutorial* TutorialController::GetSlideTutorial() const {
+    return dynamic_cast<SlideTutorial*>(_slideTutorial.Get());
 }
 
 void TutorialController::SetGameCamera(engine::Camera* camera) {

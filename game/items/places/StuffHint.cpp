@@ -1,0 +1,146 @@
+#include "game/items/places/StuffHint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "game/cameras/RoomCamera.h"
+#include "game/items/Stuff.h"
+#include "game/items/grid/SnapResult.h"
+#include "game/items/placement/Utils.h"
+#include "game/items/places/AbstractTargetPlace.h"
+#include "game/items/places/IShelf.h"
+#include "game/level/Level.h"
+
+namespace stowly {
+
+namespace {
+constexpr float ArrowTiling = 1.22f;   // arrow repeats along the whole line
+constexpr float MinTileLength = 0.01f; // world units, for a line of no length
+constexpr float TileEpsilon = 0.001f;  // world units of change worth rebuilding the ribbon for
+} // namespace
+
+void StuffHint::Describe(engine::TypeBuilder<StuffHint>& type) {
+    type.Base<quillora::ComponentModule<engine::LineRenderer>>();
+    type.Field("hintMark", &StuffHint::hintMark);
+    type.Field("animationSpeed", &StuffHint::animationSpeed);
+    type.Field("curvePoints", &StuffHint::curvePoints);
+    type.Field("curveHeight", &StuffHint::curveHeight);
+}
+
+void StuffHint::ShowHint(Stuff& stuff, AbstractTargetPlace& shelf, const SnapResult* snapping,
+                         engine::Component* shelfRoomButton) {
+    _hintShelf = engine::Ref<AbstractTargetPlace>(&shelf);
+    _hintLocalPosition = engine::Vector3::Zero();
+    const bool placeIsAnItem = shelf.GetComponent<Stuff>() != nullptr;
+    if (snapping != nullptr && !placeIsAnItem && snapping->shelf) {
+        _hintLocalPosition = snapping->shelf->GetTransform().InverseTransformPoint(snapping->positionForHint);
+        // The point is kept in the space of the shelf that produced it, which may differ from the place.
+        _hintShelf = engine::Ref<AbstractTargetPlace>(
+            snapping->shelf->GetTransform().GetSceneObject().GetComponent<AbstractTargetPlace>());
+        if (!_hintShelf) {
+            _hintShelf = engine::Ref<AbstractTargetPlace>(&shelf);
+            _hintLocalPosition = shelf.GetTransform().InverseTransformPoint(snapping->positionForHint);
+        }
+    }
+    _roomButton = engine::Ref<engine::Component>(shelfRoomButton);
+    _stuff = engine::Ref<Stuff>(&stuff);
+    _shelf = engine::Ref<AbstractTargetPlace>(&shelf);
+    _shelfCollider = engine::Ref<engine::Collider>(shelf.GetComponent<engine::Collider>());
+    stuff.SetHintIsShownRightNow(true);
+}
+
+void StuffHint::DestroyHint() {
+    if (Stuff* stuff = _stuff.Get()) {
+        stuff->SetHintIsShownRightNow(false);
+    }
+    if (engine::SceneObject* mark = hintMark.Get()) {
+        engine::SceneObject::Destroy(*mark);
+    }
+    engine::SceneObject::Destroy(GetSceneObject());
+}
+
+void StuffHint::HandleUpdate() {
+    engine::LineRenderer* line = Line();
+    if (line == nullptr) {
+        return;
+    }
+    Stuff* stuff = _stuff.Get();
+    AbstractTargetPlace* place = _shelf.Get();
+    if (stuff != nullptr) {
+        const std::shared_ptr<SnapResult>& snap = stuff->CurrentSnap();
+        const bool onHintPlace = place != nullptr && snap != nullptr && snap->shelf &&
+                                 &snap->shelf->GetTransform() == &place->GetTransform();
+        _lineShown = !onHintPlace && stuff->GetSceneObject().ActiveInHierarchy();
+        if (stuff->IsOnValidPlace() && !stuff->IsDragged()) {
+            DestroyHint();
+            return;
+        }
+    }
+    if (stuff == nullptr || place == nullptr || !_hintShelf || !_lineShown) {
+        line->SetPositions({});
+        return;
+    }
+    Redraw(*line);
+}
+
+engine::Vector3 StuffHint::TargetPoint() const {
+    const engine::Transform& hintTransform = _hintShelf->GetTransform();
+    engine::Vector3 target = _hintLocalPosition != engine::Vector3::Zero()
+                                 ? hintTransform.TransformPoint(_hintLocalPosition)
+                                 : hintTransform.Position();
+    if (_roomButton && !_shelf->GetSceneObject().ActiveInHierarchy()) {
+        target = _roomButton->GetTransform().Position();
+    }
+    return target;
+}
+
+engine::Plane StuffHint::CameraPlane() const {
+    if (Level* level = Level::Current()) {
+        if (const RoomCamera* roomCamera = level->GetRoomCamera()) {
+            return roomCamera->CameraPlane();
+        }
+    }
+    // Without a level the hint lives on the home map, whose camera is the main one.
+    if (const engine::Camera* camera = engine::Camera::Main()) {
+        const engine::Transform& view = camera->GetTransform();
+        return engine::Plane(view.Forward(), view.Position());
+    }
+    return _nullPlane;
+}
+
+void StuffHint::Redraw(engine::LineRenderer& line) {
+    const engine::Plane plane = CameraPlane();
+    const engine::Vector3 start = plane.ClosestPointOnPlane(_stuff->GetVisibleBounds().Center());
+    const engine::Vector3 rawTarget = TargetPoint();
+    const engine::Vector3 target = plane.ClosestPointOnPlane(rawTarget);
+    const engine::Vector3 middle = plane.ClosestPointOnPlane((_stuff->GetVisibleBounds().Center() + rawTarget) * 0.5f +
+                                                             engine::Vector3::Up() * curveHeight);
+    std::vector<engine::Vector3> points;
+    const int count = std::max(curvePoints, 2);
+    points.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(count - 1);
+        points.push_back(Utils::CubicBezier3DAt(start, middle, target, target, t));
+    }
+    float length = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        length += (points[i] - points[i - 1]).Magnitude();
+    }
+    line.SetPositions(std::move(points));
+    // The arrow texture repeats a fixed number of times over the whole line and runs along it.
+    const float tileLength = std::max(length / ArrowTiling, MinTileLength);
+    if (line.TextureMode() != engine::LineTextureMode::Tile || std::abs(line.TileLength() - tileLength) > TileEpsilon) {
+        line.SetTextureMode(engine::LineTextureMode::Tile);
+        line.SetTileLength(tileLength);
+    }
+    if (line.ScrollSpeed() != -animationSpeed) {
+        line.SetScrollSpeed(-animationSpeed);
+    }
+}
+
+} // namespace stowly
