@@ -22,6 +22,7 @@
 #include "game/cameras/RoomCamera.h"
 #include "game/effects/Confetti.h"
 #include "game/effects/CustomerIdleStateSelector.h"
+#include "game/effects/HandForCreatives.h"
 #include "game/effects/RandomAnimationStateSelector.h"
 #include "game/effects/ShiningRaysController.h"
 #include "game/effects/UIFlareFx.h"
@@ -220,6 +221,7 @@ void RegisterHudTypes() {
         Types::Register<UniformScalableButton>("UniformScalableButton");
         Types::Register<UIScaleFitter>("UIScaleFitter");
         Types::Register<UIFlareFx>("UIFlareFx");
+        Types::Register<HandForCreatives>("HandForCreatives");
         Types::Register<ResultScreen>("ResultScreen");
         Types::Register<FailScreen>("FailScreen");
         Types::Register<SettingsScreen>("SettingsScreen");
