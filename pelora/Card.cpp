@@ -1,6 +1,7 @@
 #include "pelora/Card.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 
 namespace pelora {
@@ -16,6 +17,7 @@ void Card::Start() {
     if (_runSeconds <= 0.0f || _closed) {
         return;
     }
+    _startedAt = engine::Time::UnscaledTime();
     std::weak_ptr<Card> weak = weak_from_this();
     _timer = engine::Tweens::Delay(
         *this, _runSeconds,
@@ -25,6 +27,17 @@ void Card::Start() {
             }
         },
         true);
+}
+
+float Card::SecondsLeft() const {
+    if (_closed || _runSeconds <= 0.0f) {
+        return 0.0f;
+    }
+    if (!_startedAt) {
+        return _runSeconds;
+    }
+    const double left = _runSeconds - (engine::Time::UnscaledTime() - *_startedAt);
+    return left > 0.0 ? static_cast<float>(left) : 0.0f;
 }
 
 void Card::Close() {

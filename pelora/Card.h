@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Lifetime.h"
@@ -37,6 +38,9 @@ public:
     /// Whether it is an advert, which keeps other adverts away while it is open.
     bool IsAdvert() const { return _kind == Kind::RewardedVideo || _kind == Kind::Interstitial; }
     float RunSeconds() const { return _runSeconds; }
+    /// Real seconds until a timed card closes by itself: its running time while not started, 0 once closed or for
+    /// a card that waits for the player.
+    float SecondsLeft() const;
     const engine::Lifetime& GetLifetime() const { return _lifetime; }
 
 private:
@@ -47,6 +51,7 @@ private:
     float _runSeconds;
     Closed _onClosed;
     bool _closed = false;
+    std::optional<double> _startedAt; // unscaled seconds
     engine::Tween _timer;
     engine::Lifetime _lifetime;
 };

@@ -158,6 +158,7 @@ void Pelora::ShowBanner() {
     }
     sdk.bannerVisible = true;
     RecordEvent({{"event", "banner_shown"}});
+    BannerChanged().Raise(true);
 }
 
 void Pelora::HideBanner() {
@@ -167,10 +168,21 @@ void Pelora::HideBanner() {
     }
     sdk.bannerVisible = false;
     RecordEvent({{"event", "banner_hidden"}});
+    BannerChanged().Raise(false);
 }
 
 bool Pelora::IsBannerVisible() {
     return Sdk().bannerVisible;
+}
+
+engine::Event<const std::shared_ptr<Card>&>& Pelora::CardOpened() {
+    static engine::Event<const std::shared_ptr<Card>&> opened;
+    return opened;
+}
+
+engine::Event<bool>& Pelora::BannerChanged() {
+    static engine::Event<bool> changed;
+    return changed;
 }
 
 const Card* Pelora::CurrentCard() {
@@ -194,6 +206,9 @@ void Pelora::OpenCard(std::shared_ptr<Card> card) {
         previous->Close();
     }
     card->Start();
+    if (card->IsOpen()) {
+        CardOpened().Raise(card);
+    }
 }
 
 const TextTable::Row* Pelora::RemoteMessageRow(std::string_view key) {
@@ -272,6 +287,10 @@ void Pelora::ShowRatePrompt() {
 
 bool Pelora::WasRatePromptShown() {
     return StoredFlag(RatePromptShownKey, Sdk().ratePromptShown);
+}
+
+void Pelora::OpenStorePage(std::string_view url) {
+    RecordEvent({{"event", "store_page_opened"}, {"url", url}});
 }
 
 std::string Pelora::RemoteConfigText() {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Event.h"
 #include "pelora/Card.h"
 #include "pelora/Language.h"
 #include "pelora/PeloraConfiguration.h"
@@ -57,6 +58,11 @@ public:
     static bool IsBannerVisible();
     static double BannerLoadDelay() { return BannerLoadDelaySeconds; }
 
+    /// Raised when a card opens, with it; the one who draws the cards listens. It outlives `Stop`.
+    static engine::Event<const std::shared_ptr<Card>&>& CardOpened();
+    /// Raised when the banner shows (true) or hides (false).
+    static engine::Event<bool>& BannerChanged();
+
     /// The card on top, or null.
     static const Card* CurrentCard();
     /// The player's close of the card on top; nothing without one.
@@ -84,6 +90,9 @@ public:
     /// Opens the rate prompt card and remembers, across runs, that it was shown.
     static void ShowRatePrompt();
     static bool WasRatePromptShown();
+    /// The device's store page at `url`: with no store on this system, the stand-in writes the request to its event
+    /// file. Nothing before `Start`.
+    static void OpenStorePage(std::string_view url);
 
     /// The text of `pelora/remote-config.json`, or empty when there is none.
     static std::string RemoteConfigText();

@@ -16,6 +16,9 @@
 #include "ui/images/RectHoleImage.h"
 #include "ui/images/RoundedRectImage.h"
 #include "ui/localisation/LocalizedTextModule.h"
+#include "ui/pelora/PeloraCardPresenter.h"
+#include "ui/pelora/PeloraCardView.h"
+#include "ui/pelora/RevokeGdprConsentButtonModule.h"
 #include "ui/screens/HudManager.h"
 #include "ui/screens/UIShadow.h"
 
@@ -52,6 +55,9 @@ void RegisterUiTypes() {
     Types::Register<RewardedVideoButtonModule>("RewardedVideoButtonModule");
     Types::Register<RewardedVideoQuillButtonModule>("RewardedVideoQuillButtonModule");
     Types::Register<LocalizedTextModule>("LocalizedTextModule");
+    Types::Register<pelora_tools::PeloraCardView>("PeloraCardView");
+    Types::Register<pelora_tools::PeloraCardPresenter>("PeloraCardPresenter");
+    Types::Register<pelora_tools::RevokeGdprConsentButtonModule>("RevokeGdprConsentButtonModule");
 }
 
 } // namespace quillora::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "toolkit/splash/QuillAppSplash.h"
@@ -30,12 +31,19 @@ public:
     void UpdateView();
 
     const std::shared_ptr<const engine::ISprite>& Sprite() const { return _sprite; }
+    /// The drawing under the assets folder that the view shows when the configuration brings no picture, as
+    /// stored under "_sprite"; empty for none.
+    const std::string& SpritePath() const { return _spritePath; }
+    /// Draws the picture at `path` at the interface's reference height (1920 pixels); empty drops it.
+    /// A missing drawing throws `engine::ContentError` naming it.
+    void SetSpritePath(std::string path);
 
 private:
     engine::Ref<engine::CanvasGroup> _canvasGroup;
     engine::Ref<engine::Image> _image;
     engine::Ref<engine::AspectRatioFitter> _fitter;
     std::shared_ptr<const engine::ISprite> _sprite;
+    std::string _spritePath;
 };
 
 } // namespace quillora

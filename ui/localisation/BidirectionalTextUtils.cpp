@@ -1,5 +1,7 @@
 #include "ui/localisation/BidirectionalTextUtils.h"
 
+#include <cstring>
+
 #include "engine/text/Utf8.h"
 #include "ui/localisation/UnicodeTable.h"
 
@@ -30,7 +32,7 @@ std::size_t RunEnd(std::string_view text, std::size_t first, bool rtl, const Uni
 }
 
 /// Writes the right-to-left run [start, end) to `out` at `at`, its characters in reverse order.
-void WriteReversed(std::string_view text, std::size_t start, std::size_t end, std::string& out, std::size_t at) {
+void WriteReversed(std::string_view text, std::size_t start, std::size_t end, char* out, std::size_t at) {
     std::size_t write = at + (end - start);
     std::size_t position = start;
     while (position < end) {
@@ -38,7 +40,7 @@ void WriteReversed(std::string_view text, std::size_t start, std::size_t end, st
         engine::Utf8::Decode(text, position);
         const std::size_t length = position - charStart;
         write -= length;
-        out.replace(write, length, text.substr(charStart, length));
+        std::memcpy(out + write, text.data() + charStart, length);
     }
 }
 
@@ -50,10 +52,11 @@ std::string BidirectionalTextUtils::ConvertToLtr(std::string_view text) {
 
 std::string BidirectionalTextUtils::ConvertToLtr(std::string_view text, const UnicodeTable& table) {
     const std::size_t n = text.size();
-    std::string out(n, '\0');
     if (n == 0) {
-        return out;
+        return {};
     }
+    const std::shared_ptr<std::vector<char>> buffer = RentBuffer(n);
+    char* out = buffer->data();
     std::size_t position = 0;
     const bool firstRtl = table.IsRtlChar(static_cast<std::int32_t>(engine::Utf8::Decode(text, position)));
     Character next;
@@ -66,12 +69,24 @@ std::string BidirectionalTextUtils::ConvertToLtr(std::string_view text, const Un
         if (rtl) {
             WriteReversed(text, runStart, runEnd, out, at);
         } else {
-            out.replace(at, runEnd - runStart, text.substr(runStart, runEnd - runStart));
+            std::memcpy(out + at, text.data() + runStart, runEnd - runStart);
         }
         runStart = runEnd;
         rtl = next.rtl;
     }
-    return out;
+    std::string result(out, n);
+    ReturnBuffer(buffer);
+    return result;
 }
+
+std::shared_ptr<std::vector<char>> BidirectionalTextUtils::RentBuffer(std::size_t capacity) {
+    if (capacity > BufferCapacity) {
+        return std::make_shared<std::vector<char>>(capacity);
+    }
+    static const std::shared_ptr<std::vector<char>> shared = std::make_shared<std::vector<char>>(BufferCapacity);
+    return shared;
+}
+
+void BidirectionalTextUtils::ReturnBuffer(const std::shared_ptr<std::vector<char>>&) {}
 
 } // namespace quillora::localization::unicode

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillora::localization::unicode {
 
@@ -21,6 +23,15 @@ public:
     static std::string ConvertToLtr(std::string_view text);
     /// The same by `table`.
     static std::string ConvertToLtr(std::string_view text, const UnicodeTable& table);
+
+    /// Bytes of the shared work buffer, which a conversion uses for texts up to that long.
+    static constexpr std::size_t BufferCapacity = 4096;
+    /// A work buffer of at least `capacity` bytes: the shared one (made on first use) when `capacity` is at most
+    /// `BufferCapacity`, so that converting a short text allocates nothing but its result; else a new one. The
+    /// shared one serves one conversion at a time.
+    static std::shared_ptr<std::vector<char>> RentBuffer(std::size_t capacity);
+    /// Ends the use of a rented buffer; the shared one stays for the next conversion.
+    static void ReturnBuffer(const std::shared_ptr<std::vector<char>>& buffer);
 };
 
 } // namespace quillora::localization::unicode

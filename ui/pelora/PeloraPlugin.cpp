@@ -6,6 +6,7 @@
 #include "pelora/Pelora.h"
 #include "ui/pelora/AppReviewServiceModule.h"
 #include "ui/pelora/PeloraAdsServiceModule.h"
+#include "ui/pelora/PeloraCardPresenter.h"
 #include "ui/pelora/PeloraLocalizationProvider.h"
 
 namespace quillora::pelora_tools {
@@ -18,6 +19,7 @@ engine::Task<void> WaitForSdk(std::shared_ptr<PeloraLocalizationProvider> provid
     }
     pelora::Pelora::HideBanner();
     provider->Initialize();
+    PeloraCardPresenter::Install();
 }
 
 } // namespace

@@ -11,7 +11,8 @@ class PeloraLocalizationProvider;
 /// Brings the SDK into the host on the common service modules' layer: its configure step registers the SDK-backed
 /// ads modules, localisation provider and app-review module and lifts the SDK's canvases to `MinSortingOrder`; its
 /// run step waits, a frame at a time, until the SDK is initialised, then hides the banner and initialises the
-/// localisation provider. A start cancelled meanwhile ends the run with the cancellation.
+/// localisation provider and puts up the presenter that draws the SDK's cards. A start cancelled meanwhile ends the
+/// run with the cancellation.
 class PeloraPlugin final : public vantor::IAppHostPlugin {
 public:
     static constexpr int MinSortingOrder = 2000;

@@ -65,6 +65,23 @@ TEST_F(BidirectionalTextTest, CharacterOutsideTheBasicPlaneKeepsItsBytesAndTheLe
     EXPECT_EQ(shown, Smile + Lam + Alef);
 }
 
+// Texts up to the shared buffer's size reuse it; a longer one gets a buffer of its own and converts the same way.
+TEST_F(BidirectionalTextTest, TextsLongerThanTheSharedBufferConvertWhole) {
+    EXPECT_EQ(BidirectionalTextUtils::RentBuffer(BidirectionalTextUtils::BufferCapacity),
+              BidirectionalTextUtils::RentBuffer(1));
+    EXPECT_NE(BidirectionalTextUtils::RentBuffer(BidirectionalTextUtils::BufferCapacity + 1),
+              BidirectionalTextUtils::RentBuffer(1));
+    std::string text;
+    std::string shown;
+    while (text.size() <= BidirectionalTextUtils::BufferCapacity) {
+        text += Alef + Baa + " ";
+        shown = " " + Baa + Alef + shown;
+    }
+    // One right-to-left run after another, with spaces in between: each is reversed and the line mirrored.
+    EXPECT_EQ(BidirectionalTextUtils::ConvertToLtr(text), shown);
+    EXPECT_EQ(BidirectionalTextUtils::ConvertToLtr("ab"), "ab") << "the shared buffer is free again";
+}
+
 TEST(UnicodeTableTest, RecordsParseFromDatabaseLinesAndReadBack) {
     const auto arabic = UnicodeTableRecord::Parse("0627;ARABIC LETTER ALEF;Lo;0;AL;;;;;N;;;;;");
     ASSERT_TRUE(arabic.has_value());

@@ -11,6 +11,14 @@ namespace quillora::analytics {
 /// objects. Main thread only; the state lives for the process.
 class AnalyticsHelper {
 public:
+    /// Placements that currency changes carry: the first launch's money, the result screen's reward (plain and
+    /// tripled), the home map's purchases and videos, and the developer console.
+    static constexpr std::string_view StartingMoneyPlacement = "starting_money";
+    static constexpr std::string_view ResultPlacement = "result";
+    static constexpr std::string_view ResultX3Placement = "result_x3";
+    static constexpr std::string_view HomePlacement = "home";
+    static constexpr std::string_view DevConsolePlacement = "dev_console";
+
     /// Item sources of collected items.
     static constexpr int SourceFree = 1;
     static constexpr int SourceRewardedAd = 2;
