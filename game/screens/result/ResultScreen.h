@@ -13,6 +13,7 @@
 
 namespace engine {
 class CanvasGroup;
+class Graphic;
 class Image;
 class ISprite;
 class RectTransform;
@@ -160,9 +161,9 @@ private:
     engine::Ref<quillora::ui::QuillButton> _galleryButton;
     engine::Ref<quillora::ui::LocalizedTextModule> _closeButtonText;
     engine::Ref<engine::Image> _roomPhoto;
-    engine::Ref<engine::Image> _roomPhotoBorder;
+    engine::Ref<engine::Graphic> _roomPhotoBorder;
     engine::Ref<engine::RectTransform> _starsRoot;
-    std::vector<engine::Ref<engine::Image>> _stars;
+    std::vector<engine::Ref<engine::Graphic>> _stars;
     engine::Ref<Confetti> _confetti;
 
     std::shared_ptr<Input> _params;

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "tests/game/screens/ScreensFixture.h"
 #include "ui/controls/QuillButton.h"
 #include "ui/screens/UIScreenLayout.h"
-
-#include "tests/game/screens/ScreensFixture.h"
 
 namespace stowly {
 namespace {

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "tests/game/screens/ScreensFixture.h"
 #include "toolkit/input/BackButtonPressedEventArgs.h"
 #include "ui/controls/QuillButton.h"
 #include "ui/screens/UIScreenLayout.h"
-
-#include "tests/game/screens/ScreensFixture.h"
 
 namespace stowly {
 namespace {

@@ -11,6 +11,9 @@
 #include "engine/render/RenderPipeline.h"
 #include "game/effects/ShiningRaysController.h"
 #include "game/records/GameSaveData.h"
+#include "game/screens/controls/SpriteIcon.h"
+#include "game/screens/controls/TicketCurrencyRewardControl.h"
+#include "game/screens/controls/TicketRewardedVideoButtonModule.h"
 #include "game/screens/fail/FailScreen.h"
 #include "game/screens/result/ResultScreen.h"
 #include "game/screens/settings/SettingsScreen.h"
@@ -33,6 +36,9 @@ protected:
         static const bool registered = [] {
             engine::SceneFiles::Install();
             engine::Types::Register<ShiningRaysController>("ShiningRaysController");
+            engine::Types::Register<SpriteIcon>("SpriteIcon");
+            engine::Types::Register<TicketRewardedVideoButtonModule>("TicketRewardedVideoButtonModule");
+            engine::Types::Register<TicketCurrencyRewardControl>("TicketCurrencyRewardControl");
             engine::Types::Register<ResultScreen>("ResultScreen");
             engine::Types::Register<FailScreen>("FailScreen");
             engine::Types::Register<SettingsScreen>("SettingsScreen");

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "tests/game/screens/ScreensFixture.h"
 #include "ui/controls/QuillToggle.h"
 #include "ui/screens/UIScreenLayout.h"
-
-#include "tests/game/screens/ScreensFixture.h"
 
 namespace stowly {
 namespace {
