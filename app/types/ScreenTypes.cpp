@@ -3,6 +3,7 @@
 #include "engine/core/types/Types.h"
 #include "game/effects/Confetti.h"
 #include "game/effects/CustomerIdleStateSelector.h"
+#include "game/effects/HandForCreatives.h"
 #include "game/effects/RandomAnimationStateSelector.h"
 #include "game/effects/ShiningRaysController.h"
 #include "game/effects/UIFlareFx.h"
@@ -61,6 +62,7 @@ void RegisterScreenTypes() {
     Types::Register<UniformScalableButton>("UniformScalableButton");
     Types::Register<UIScaleFitter>("UIScaleFitter");
     Types::Register<UIFlareFx>("UIFlareFx");
+    Types::Register<HandForCreatives>("HandForCreatives");
     Types::Register<ResultScreen>("ResultScreen");
     Types::Register<FailScreen>("FailScreen");
     Types::Register<SettingsScreen>("SettingsScreen");
