@@ -85,18 +85,6 @@ float Utils::ScreenToWorldScale(const engine::Camera* camera) {
     return 2.0f * camera->OrthographicSize() / static_cast<float>(height);
 }
 
-engine::Vector3 Utils::WorldSpaceToCanvasSpace(const engine::Camera& camera, const engine::Canvas& parentCanvas,
-                                               const engine::Vector3& worldPos) {
-    const engine::Vector3 screen = camera.WorldToScreenPoint(worldPos);
-    const auto* rect = parentCanvas.GetSceneObject().GetComponent<engine::RectTransform>();
-    engine::Vector2 local;
-    if (rect == nullptr || !engine::RectTransform::ScreenPointToLocalPoint(*rect, {screen.x, screen.y},
-                                                                           parentCanvas.WorldCamera(), local)) {
-        return engine::Vector3::Zero();
-    }
-    return {local.x, local.y, 0.0f};
-}
-
 engine::Rect Utils::BoundsToScreenRect(const engine::Camera& camera, const engine::Bounds& bounds) {
     const engine::Vector3 first = camera.WorldToScreenPoint({bounds.Min().x, bounds.Max().y, 0.0f});
     const engine::Vector3 second = camera.WorldToScreenPoint({bounds.Max().x, bounds.Min().y, 0.0f});
@@ -115,6 +103,18 @@ engine::Vector3 Utils::CubicBezier3DAt(const engine::Vector3& origin, const engi
                                        const engine::Vector3& c2, const engine::Vector3& destination, float t) {
     const float u = 1.0f - t;
     return origin * (u * u * u) + c1 * (3.0f * u * u * t) + c2 * (3.0f * u * t * t) + destination * (t * t * t);
+}
+
+engine::Vector3 Utils::WorldSpaceToCanvasSpace(const engine::Camera& camera, const engine::Canvas& parentCanvas,
+                                               const engine::Vector3& worldPos) {
+    const engine::RectTransform* rect = parentCanvas.GetComponent<engine::RectTransform>();
+    if (rect == nullptr) {
+        return engine::Vector3::Zero();
+    }
+    const engine::Vector3 screen = camera.WorldToScreenPoint(worldPos);
+    engine::Vector2 local;
+    engine::RectTransform::ScreenPointToLocalPoint(*rect, {screen.x, screen.y}, parentCanvas.EventCamera(), local);
+    return {local.x, local.y, 0};
 }
 
 engine::Vector3 Utils::ClosestPointOnLineSegment(const engine::Vector3& a, const engine::Vector3& b,

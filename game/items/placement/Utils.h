@@ -58,10 +58,6 @@ public:
     /// World units per screen pixel of an orthographic camera: 2 × its orthographic size ÷ the screen height. With
     /// no camera the main one; 0 when there is none either.
     static float ScreenToWorldScale(const engine::Camera* camera);
-    /// `worldPos` as seen by `camera`, as a point of `parentCanvas`'s rectangle in its local units, through the
-    /// canvas's own camera (none for an overlay); z is 0. The canvas's origin when the point can't be mapped.
-    static engine::Vector3 WorldSpaceToCanvasSpace(const engine::Camera& camera, const engine::Canvas& parentCanvas,
-                                                   const engine::Vector3& worldPos);
     /// The screen rectangle of `bounds` from the screen points of (min x, max y, 0) and (max x, min y, 0), with y
     /// counted from the top of the screen: x = first.x, y = screen height − first.y, width = second.x − first.x,
     /// height = first.y − second.y.
@@ -71,6 +67,10 @@ public:
                                            const engine::Vector2& c2, const engine::Vector2& destination, float t);
     static engine::Vector3 CubicBezier3DAt(const engine::Vector3& origin, const engine::Vector3& c1,
                                            const engine::Vector3& c2, const engine::Vector3& destination, float t);
+    /// `worldPos` as `camera` shows it, then as a point of the canvas's rectangle seen through the canvas's own
+    /// camera (none for an overlay): (x, y, 0) in the canvas's local units; zero when the canvas has no rectangle.
+    static engine::Vector3 WorldSpaceToCanvasSpace(const engine::Camera& camera, const engine::Canvas& parentCanvas,
+                                                   const engine::Vector3& worldPos);
     /// The point of segment ab nearest to p; a for a zero-length segment.
     static engine::Vector3 ClosestPointOnLineSegment(const engine::Vector3& a, const engine::Vector3& b,
                                                      const engine::Vector3& p);
