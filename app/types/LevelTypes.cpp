@@ -6,6 +6,7 @@
 #include "game/input/UserInputController.h"
 #include "game/level/Level.h"
 #include "game/level/Room.h"
+#include "game/level/boxes/Box.h"
 #include "game/level/stages/AbstractSnapStuffStage.h"
 #include "game/level/stages/AbstractStage.h"
 #include "game/level/stages/StowlyStage.h"
@@ -26,6 +27,7 @@ void RegisterLevelTypes() {
     using engine::Types;
     Types::Register<Room>("Room");
     Types::Register<Level>("Level");
+    Types::Register<Box>("Box");
     Types::Register<AbstractStage>("AbstractStage");
     Types::Register<AbstractSnapStuffStage>("AbstractSnapStuffStage");
     Types::Register<StowlyStage>("StowlyStage");
