@@ -216,7 +216,7 @@ TEST_F(UserInputControllerTest, AnItemDraggedWithItsRootMovesTheRootOnlyWhenTheR
         EXPECT_EQ(input->DraggedStuff(), rootMayMove ? &root : nullptr);
         EXPECT_EQ(input->TouchType(), rootMayMove ? UserInputType::DragStuff : UserInputType::DragCameraOrClick);
         Finger(0, TouchAction::Up, p);
-        root.GetSceneObject().Destroy();
+        engine::SceneObject::Destroy(root.GetSceneObject());
         Step();
     }
 }
@@ -272,7 +272,7 @@ TEST_F(UserInputControllerTest, ASecondFingerDropsAnItemJustPickedUpButNotOneDra
         Finger(1, TouchAction::Up, p + Vector2(200, 0));
         Finger(0, TouchAction::Up, p);
         EXPECT_FALSE(item.IsDragged());
-        item.GetSceneObject().Destroy();
+        engine::SceneObject::Destroy(item.GetSceneObject());
         Step();
     }
 }

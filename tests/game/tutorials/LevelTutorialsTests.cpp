@@ -13,6 +13,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "framework/hosting/AppHost.h"
+#include "framework/hosting/CommonAppHostBuilder.h"
 #include "game/items/places/StuffHint.h"
 #include "game/items/places/StuffTargetPlaces.h"
 #include "game/level/boxes/Box.h"
@@ -39,7 +41,7 @@ constexpr float ClipsDone = 1.0f;     // seconds: longer than every opening clip
 
 /// A moving box with two items, the three level tutorials beside it, and the game's tutorial overlay seen through
 /// a camera looking down; two floor places, A and B, stand apart.
-constexpr std::string_view Setup = R"({
+constexpr std::string_view StageContent = R"({
     "name": "Stage",
     "children": [
         {"template": "boxes/MovingBox", "name": "Box"},
@@ -56,6 +58,10 @@ protected:
         RegisterTypes();
         engine::Screen::SetSize(engine::Screen::DefaultWidth, engine::Screen::DefaultHeight);
         engine::Scenes::SetActive(*scene);
+        // Feedbacks look for their haptics among the host's services.
+        if (vantor::AppHost::Instance() == nullptr) {
+            vantor::AppHost::CreateDefault()->Build()->RunAsync({});
+        }
         engine::SceneObject& eye = scene->CreateObject("Camera");
         eye.GetTransform().SetPositionAndRotation({0, 20, 0}, engine::Quaternion::Euler({90, 0, 0}));
         auto& camera = eye.AddComponent<engine::Camera>();
@@ -72,7 +78,7 @@ protected:
         placeA = &Shelf(1, 1, {-3, 0, -3});
         placeB = &Shelf(1, 1, {3, 0, -3});
 
-        const engine::Template stage("test/Stage", engine::ContentFile::Parse("Stage", Setup));
+        const engine::Template stage("test/Stage", engine::ContentFile::Parse("Stage", StageContent));
         engine::SceneObject& root = stage.Instantiate();
         box = root.GetComponentInChildren<Box>(true);
         boxTutorial = root.GetComponentInChildren<Tutorial_Box>(true);
@@ -85,6 +91,7 @@ protected:
         }
         box->InitBox();
         engine::Physics::SyncTransforms();
+        Wait(ClipsDone); // the box has landed
     }
 
     static void RegisterTypes() {
