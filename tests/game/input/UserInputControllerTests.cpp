@@ -5,6 +5,7 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/input/InputDevices.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
@@ -58,6 +59,7 @@ protected:
     void SetUp() override {
         PlacementTest::SetUp();
         RegisterRecordTypes();
+        engine::InputSystem::Install();
         engine::Screen::SetSize(engine::Screen::DefaultWidth, engine::Screen::DefaultHeight);
         engine::Scenes::SetActive(*scene);
 
@@ -193,10 +195,11 @@ TEST_F(UserInputControllerTest, AnItemIsPickedUpFollowsTheFingerAndSnapsWhereItI
 }
 
 TEST_F(UserInputControllerTest, AFingerNearAnItemFindsItWithinTheSearchRadius) {
-    Stuff& item = PlacedItem({-3, 0, -3});
-    Finger(0, TouchAction::Down, ScreenOf({-3, 0.3f, -3}) + Vector2(25, 0)); // beside it, well within 100 px
+    Stuff& item = PlacedItem({0.3f, 0, 0.3f});
+    const Vector2 beside = ScreenOf({0.3f, 0.3f, 0.3f}) + Vector2(-25, 0); // on the floor place, well within 100 px
+    Finger(0, TouchAction::Down, beside);
     EXPECT_EQ(input->DraggedStuff(), &item);
-    Finger(0, TouchAction::Up, ScreenOf({-3, 0.3f, -3}));
+    Finger(0, TouchAction::Up, beside);
 }
 
 TEST_F(UserInputControllerTest, AnItemDraggedWithItsRootMovesTheRootOnlyWhenTheRootMayMove) {

@@ -15,6 +15,7 @@
 #include "engine/render/LineRenderer.h"
 #include "framework/hosting/AppHost.h"
 #include "framework/hosting/CommonAppHostBuilder.h"
+#include "game/items/places/AbstractTargetPlace.h"
 #include "game/items/places/StuffHint.h"
 #include "game/items/places/StuffTargetPlaces.h"
 #include "game/level/boxes/Box.h"
@@ -44,7 +45,7 @@ constexpr float ClipsDone = 1.0f;     // seconds: longer than every opening clip
 constexpr std::string_view StageContent = R"({
     "name": "Stage",
     "children": [
-        {"template": "boxes/MovingBox", "name": "Box"},
+        {"template": "boxes/MovingBox", "name": "Box", "overrides": {"": {"components": [{"type": "Box", "_showInOrder": true}]}}},
         {"name": "BoxTutorial", "position": [0, 0.5, 0], "components": [{"type": "Tutorial_Box", "box": "Box:Box"}]},
         {"name": "HintTutorial", "components": [{"type": "Tutorial_Hint", "box": "Box:Box"}]},
         {"name": "DrawerTutorial", "position": [2, 0, 0], "components": [{"type": "Tutorial_Drawer"}]}
@@ -138,6 +139,8 @@ protected:
     /// Puts the item on `place` as a drop would, then judges it as the running stage does.
     static void PlaceOn(Stuff& item, GridShelf& place) {
         SnapSettings settings = CellsOnly();
+        item.GetTransform().SetPosition(place.GetTransform().Position() + Vector3(0, 0.1f, 0));
+        engine::Physics::SyncTransforms();
         item.SnapToResult(item.TryGetSnap(&place, settings));
         ASSERT_TRUE(item.IsSnapped());
         item.CalculateIsOnValidPlace();
@@ -157,7 +160,7 @@ protected:
     Tutorial_Drawer* drawerTutorial = nullptr;
 };
 
-TEST_F(LevelTutorialsTest, TheHandTapsOnTheBoxAndComesBackTwoSecondsAfterASingleTapOnly) {
+TEST_F(LevelTutorialsTest, TheHandTapsOnTheBoxAndComesBackTwoSecondsAfterASingleTap) {
     boxTutorial->ShouldBeShown();
     EXPECT_TRUE(ClickHandShown());
     Tap();
@@ -166,9 +169,13 @@ TEST_F(LevelTutorialsTest, TheHandTapsOnTheBoxAndComesBackTwoSecondsAfterASingle
     EXPECT_FALSE(ClickHandShown());
     Wait(0.5f);
     EXPECT_TRUE(ClickHandShown()) << "a single tap and a wait bring the hand back";
+}
 
-    Tap(); // the second opening tap: the hand stays away for good
-    EXPECT_FALSE(ClickHandShown());
+TEST_F(LevelTutorialsTest, ASecondTapWithinTwoSecondsKeepsTheHandAway) {
+    boxTutorial->ShouldBeShown();
+    Tap();
+    Wait(ClipsDone);
+    Tap();
     Wait(Tutorial_Box::HandBackDelay + 0.5f);
     EXPECT_FALSE(ClickHandShown());
     EXPECT_EQ(boxTutorial->BoxClicks(), 2);
@@ -198,14 +205,22 @@ TEST_F(LevelTutorialsTest, TheFirstItemIsLedHomeAndTheTutorialEndsOnAnotherValid
 }
 
 TEST_F(LevelTutorialsTest, AnItemWithNoPlaceToPointAtGetsNoHandNorHintAndItsPlacementStillEndsTheTutorial) {
+    // The only allowed place is switched off, so nothing can be pointed at; with a forbidden list every other
+    // place still counts as valid.
+    GridShelf& hidden = Shelf(1, 1, {0, 0, 3});
+    hidden.GetSceneObject().SetActive(false);
+    for (const auto& item : box->InitialStuff()) {
+        Allow(*item, hidden);
+        item->TargetPlaces()->SetForbiddenShelves({engine::Ref<AbstractTargetPlace>(placeB)});
+    }
     boxTutorial->ShouldBeShown();
-    Stuff* first = OpenAndRelease(); // no allowed places and no level around: nothing to point at
+    Stuff* first = OpenAndRelease();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(boxTutorial->Hint(), nullptr);
     EXPECT_FALSE(SlideHandShown());
     EXPECT_TRUE(boxTutorial->GetSceneObject().ActiveSelf());
 
-    PlaceOn(*first, *placeA); // valid: the item names no places at all
+    PlaceOn(*first, *placeA);
     ASSERT_TRUE(first->IsOnValidPlace());
     EXPECT_FALSE(boxTutorial->GetSceneObject().ActiveSelf());
 }
