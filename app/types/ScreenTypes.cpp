@@ -25,6 +25,8 @@
 #include "game/screens/hud/BoxButton.h"
 #include "game/screens/hud/DebugControls.h"
 #include "game/screens/hud/GameHudManager.h"
+#include "game/screens/hud/InvalidStuffBadge.h"
+#include "game/screens/hud/MoveHint.h"
 #include "game/screens/hud/PremiumBoxPopup.h"
 #include "game/screens/hud/RoomButton.h"
 #include "game/screens/hud/RoomButtonsPanel.h"
@@ -45,6 +47,8 @@ void RegisterScreenTypes() {
     Types::Register<PremiumBoxPopup>("PremiumBoxPopup");
     Types::Register<BoxButton>("BoxButton");
     Types::Register<DebugControls>("DebugControls");
+    Types::Register<InvalidStuffBadge>("InvalidStuffBadge");
+    Types::Register<MoveHint>("MoveHint");
     Types::Register<CurrencyAutoCounter>("CurrencyAutoCounter");
     Types::Register<Announcer>("Announcer");
     Types::Register<TicketRewardedVideoButtonModule>("TicketRewardedVideoButtonModule");
