@@ -90,7 +90,7 @@ TEST_F(BrokenContent, ASceneThatFailsToLoadOrRepeatsAPathIsReported) {
     check.CheckScene("Broken");
     check.CheckScene("Twins");
     const std::string report = Describe(check.Problems());
-    EXPECT_NE(report.find("scenes/Broken.json: logs while loading"), std::string::npos) << report;
+    EXPECT_NE(report.find("scenes/Broken.json: does not load"), std::string::npos) << report;
     EXPECT_NE(report.find("scenes/Twins.json: Room/Book: 2 objects share this path"), std::string::npos) << report;
 }
 
