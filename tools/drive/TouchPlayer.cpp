@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "game/items/Stuff.h"
 #include "game/items/grid/SnapResult.h"
+#include "game/items/places/AbstractTargetPlace.h"
 #include "game/items/places/StuffTargetPlaces.h"
 #include "game/level/Level.h"
 #include "game/level/boxes/Box.h"
@@ -62,6 +63,24 @@ std::vector<T*> Everywhere() {
         scene->FindComponents<T>(found);
     }
     return found;
+}
+
+/// A free spot on a place where the item belongs and that the camera sees, found by reading the places alone (the
+/// game's own hint search shuffles its lists with the game's random numbers, which the player must leave alone).
+std::shared_ptr<stowly::SnapResult> FreeValidPlace(stowly::Stuff& stuff, const stowly::StuffTargetPlaces& places) {
+    const std::vector<engine::Ref<stowly::AbstractTargetPlace>> candidates =
+        stowly::StuffTargetPlaces::HasPresentEntry(places.Shelves()) ? places.Shelves()
+                                                                      : places.CollectValidLevelPlaces(stuff);
+    for (const auto& candidate : candidates) {
+        stowly::AbstractTargetPlace* place = candidate.Get();
+        if (place == nullptr || !place->GetSceneObject().ActiveInHierarchy() || !places.IsValidPlace(*place, stuff)) {
+            continue;
+        }
+        if (std::shared_ptr<stowly::SnapResult> snap = place->FindHintSnapping(stuff, true, true)) {
+            return snap;
+        }
+    }
+    return nullptr;
 }
 
 std::map<const void*, int>& Attempts() {
@@ -194,7 +213,7 @@ bool TouchPlayer::DragTo(stowly::Stuff& stuff) {
     if (level == nullptr || places == nullptr) {
         return false;
     }
-    const std::shared_ptr<stowly::SnapResult> target = places->FindValidSnap(stuff, level->ActiveRoom(), true, false);
+    const std::shared_ptr<stowly::SnapResult> target = FreeValidPlace(stuff, *places);
     const auto from = OnScreen(stuff.GetVisibleBounds().Center());
     if (target == nullptr || !from) {
         _lastDoing = "finding a free place for " + stuff.GetSceneObject().Path();
