@@ -279,7 +279,6 @@ json Driver::Buttons() {
     return answer;
 }
 
-
 json Driver::Described(const void* record, const std::type_info& type, const char* missing) {
     const engine::TypeDescription* description = engine::Types::Find(std::type_index(type));
     if (record == nullptr || description == nullptr) {

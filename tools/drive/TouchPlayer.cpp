@@ -1,5 +1,6 @@
 #include "tools/drive/TouchPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -68,9 +69,10 @@ std::vector<T*> Everywhere() {
 /// A free spot on a place where the item belongs and that the camera sees, found by reading the places alone (the
 /// game's own hint search shuffles its lists with the game's random numbers, which the player must leave alone).
 std::shared_ptr<stowly::SnapResult> FreeValidPlace(stowly::Stuff& stuff, const stowly::StuffTargetPlaces& places) {
+    const auto& allowed = places.Shelves();
+    const bool listed = std::any_of(allowed.begin(), allowed.end(), [](const auto& place) { return bool(place); });
     const std::vector<engine::Ref<stowly::AbstractTargetPlace>> candidates =
-        stowly::StuffTargetPlaces::HasPresentEntry(places.Shelves()) ? places.Shelves()
-                                                                      : places.CollectValidLevelPlaces(stuff);
+        listed ? allowed : places.CollectValidLevelPlaces(stuff);
     for (const auto& candidate : candidates) {
         stowly::AbstractTargetPlace* place = candidate.Get();
         if (place == nullptr || !place->GetSceneObject().ActiveInHierarchy() || !places.IsValidPlace(*place, stuff)) {
