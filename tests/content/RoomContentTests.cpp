@@ -34,9 +34,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneRuntime.h"
+#include "game/items/Stuff.h"
 #include "game/items/places/AbstractTargetPlace.h"
 #include "game/items/places/GridShelf.h"
 #include "game/items/places/StuffTargetPlaces.h"
+#include "game/level/boxes/Box.h"
 #include "game/records/GameSaveData.h"
 
 namespace nookwise {
@@ -88,8 +90,8 @@ protected:
     }
 
     /// Loads the first level and runs the frame that wakes its objects.
-    Scene& LoadRoom() {
-        Scene& scene = Scenes::LoadAdditive("lvl1");
+    Scene& LoadRoom(const char* level = "lvl1") {
+        Scene& scene = Scenes::LoadAdditive(level);
         FrameLoop::RunFrame(FrameSeconds, false);
         return scene;
     }
@@ -212,6 +214,26 @@ TEST_F(RoomContentTest, TheFirstRoomLoadsWithoutAnError) {
     EXPECT_GE(Items(scene).size(), 8u);
     EXPECT_NE(Light::Main(), nullptr);
     EXPECT_TRUE(MainCamera().Orthographic());
+}
+
+TEST_F(RoomContentTest, TheSecondLevelLoadsWithItsBoxesAndThePremiumBoxWithoutAnError) {
+    const std::size_t errorsBefore = Log::ErrorCount();
+    Scene& scene = LoadRoom("lvl2");
+    for (int frame = 0; frame < 60; ++frame) {
+        FrameLoop::RunFrame(FrameSeconds, false);
+    }
+    EXPECT_EQ(Log::ErrorCount(), errorsBefore);
+    std::vector<stowly::Box*> boxes;
+    scene.FindComponents(boxes, true);
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(), [](const stowly::Box* box) { return box->PremiumBox; }), 1);
+    std::vector<stowly::Stuff*> items;
+    scene.FindComponents(items, true);
+    EXPECT_GE(items.size(), 12u);
+    std::string error;
+    const auto shot = std::filesystem::temp_directory_path() / "nookwise-room" / "lvl2.png";
+    std::filesystem::create_directories(shot.parent_path());
+    ASSERT_TRUE(RenderPipeline::CaptureFrame(shot, &error)) << error;
 }
 
 TEST_F(RoomContentTest, FurnitureAndItemsInTheRoomKeepOneCollider) {
