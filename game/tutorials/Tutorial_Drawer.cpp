@@ -27,6 +27,10 @@ void Tutorial_Drawer::Describe(engine::TypeBuilder<Tutorial_Drawer>& type) {
     type.Field("_shouldShowTutorial", &Tutorial_Drawer::_shouldShowTutorial);
 }
 
+void Tutorial_Drawer::SetTutorialStuff(Stuff* stuff) {
+    tutorialStuff = stuff;
+}
+
 void Tutorial_Drawer::ShouldBeShown() {
     if (Stuff* stuff = tutorialStuff.Get()) {
         stuff->ShownFromBox.Unsubscribe(*this, &Tutorial_Drawer::OnStuffShownFromBox);

@@ -24,6 +24,10 @@ public:
     /// a level only the item is heard.
     void ShouldBeShown() override;
 
+    /// The item the tutorial waits for; level content sets it in the scene file, code that builds a stage here.
+    Stuff* TutorialStuff() const { return tutorialStuff.Get(); }
+    void SetTutorialStuff(Stuff* stuff);
+
     /// Runs `action` after `delay` seconds of game time, unless the tutorial is switched off or destroyed first.
     void CallWithDelay(float delay, std::function<void()> action);
 

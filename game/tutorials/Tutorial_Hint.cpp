@@ -23,6 +23,10 @@ void Tutorial_Hint::Describe(engine::TypeBuilder<Tutorial_Hint>& type) {
     type.Field("_hint", &Tutorial_Hint::_hint);
 }
 
+void Tutorial_Hint::SetTutorialStuff(Stuff* stuff) {
+    tutorialStuff = stuff;
+}
+
 void Tutorial_Hint::ShouldBeShown() {
     if (Box* target = box.Get()) {
         target->StuffShown.Unsubscribe(*this, &Tutorial_Hint::OnStuffShown);

@@ -19,6 +19,10 @@ public:
     /// Listens for the box to show its items.
     void ShouldBeShown() override;
 
+    /// The item the tutorial waits for; level content sets it in the scene file, code that builds a stage here.
+    Stuff* TutorialStuff() const { return tutorialStuff.Get(); }
+    void SetTutorialStuff(Stuff* stuff);
+
     /// The hint shown for the item; null before, when none could be shown, or once the hint removed itself.
     StuffHint* Hint() const { return _hint.Get(); }
 

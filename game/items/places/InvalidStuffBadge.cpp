@@ -1,6 +1,7 @@
 #include "game/items/places/InvalidStuffBadge.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
@@ -62,7 +63,7 @@ void InvalidStuffBadge::ShowForStuff(Stuff& stuff, engine::Canvas& canvas) {
         detector->GetSceneObject().SetActive(true);
     }
     Place();
-    if (engine::Image* image = _image.Get()) {
+    if (engine::Graphic* image = _image.Get()) {
         FadeOut(*image, VisibleSeconds, {});
     }
     if (engine::Text* text = _text.Get()) {
@@ -97,7 +98,7 @@ void InvalidStuffBadge::Place() {
     const Stuff* stuff = _linkedStuff.Get();
     const engine::Camera* camera = _camera.Get();
     const engine::Canvas* canvas = _canvas.Get();
-    engine::Image* image = _image.Get();
+    engine::Graphic* image = _image.Get();
     if (stuff == nullptr || camera == nullptr || canvas == nullptr || image == nullptr) {
         return;
     }

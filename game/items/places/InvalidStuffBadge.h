@@ -7,7 +7,7 @@
 namespace engine {
 class Camera;
 class Canvas;
-class Image;
+class Graphic;
 class Text;
 } // namespace engine
 
@@ -44,7 +44,7 @@ protected:
 private:
     void Place();
 
-    engine::Ref<engine::Image> _image;
+    engine::Ref<engine::Graphic> _image; // any interface graphic: an image or a drawn shape
     engine::Ref<engine::Text> _text;
     engine::Ref<ScreenTapDetector> _tapDetector;
     engine::Ref<Stuff> _linkedStuff;

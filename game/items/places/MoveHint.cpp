@@ -1,6 +1,7 @@
 #include "game/items/places/MoveHint.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
@@ -46,7 +47,7 @@ void MoveHint::Place() {
     const Stuff* stuff = _linkedStuff.Get();
     const engine::Camera* camera = _camera.Get();
     const engine::Canvas* canvas = _canvas.Get();
-    engine::Image* image = _image.Get();
+    engine::Graphic* image = _image.Get();
     if (stuff == nullptr || camera == nullptr || canvas == nullptr || image == nullptr) {
         return;
     }

@@ -7,7 +7,7 @@
 namespace engine {
 class Camera;
 class Canvas;
-class Image;
+class Graphic;
 } // namespace engine
 
 namespace stowly {
@@ -37,7 +37,7 @@ protected:
 private:
     void Place();
 
-    engine::Ref<engine::Image> _image;
+    engine::Ref<engine::Graphic> _image; // any interface graphic: an image or a drawn shape
     engine::Ref<Stuff> _linkedStuff;
     engine::Ref<engine::Canvas> _canvas;
     engine::Ref<engine::Camera> _camera;
