@@ -1,6 +1,7 @@
 // The first room as the player meets it: the scene file with its room, furniture and items, loaded by the app's own
 // list of types and drawn by the real renderer in a headless window.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -33,7 +34,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneRuntime.h"
+#include "game/items/Stuff.h"
+#include "game/items/places/AbstractTargetPlace.h"
 #include "game/items/places/GridShelf.h"
+#include "game/items/places/StuffTargetPlaces.h"
+#include "game/level/boxes/Box.h"
+#include "game/records/GameSaveData.h"
 
 namespace nookwise {
 namespace {
@@ -56,6 +62,11 @@ constexpr float PlaceTolerance = 0.004f;
 // A place's board stands this far above the furniture that bears it, so that rays meet the place first.
 constexpr float ShelfLift = 0.002f;
 
+/// Installs a fresh save record, as the start-up does, so that the level finds the record it plays.
+struct SaveInstaller final : quillora::QuillGameSaveDataOf<SaveInstaller> {
+    using QuillGameSaveData::SetInstance;
+};
+
 class RoomContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -68,6 +79,7 @@ protected:
         ASSERT_GE(FurnitureLayer, 0);
         ASSERT_GE(StuffLayer, 0);
         ASSERT_GE(ShelfLayer, 0);
+        SaveInstaller::SetInstance(std::make_shared<stowly::GameSaveData>(), "GameSaveData");
         _window = Window::Create({.width = ScreenWidth, .height = ScreenHeight, .headless = true, .vsync = false});
         RenderDevice::Initialize(*_window);
     }
@@ -78,8 +90,8 @@ protected:
     }
 
     /// Loads the first level and runs the frame that wakes its objects.
-    Scene& LoadRoom() {
-        Scene& scene = Scenes::LoadAdditive("lvl1");
+    Scene& LoadRoom(const char* level = "lvl1") {
+        Scene& scene = Scenes::LoadAdditive(level);
         FrameLoop::RunFrame(FrameSeconds, false);
         return scene;
     }
@@ -96,11 +108,16 @@ protected:
         return placed;
     }
 
-    static std::vector<SceneObject*> Items(const Scene& scene) { return Placed(scene, "Items"); }
+    /// What the first level's box holds, whether the box has hidden it yet or not.
+    static std::vector<SceneObject*> Items(const Scene& scene) {
+        return Placed(scene, "Level/LivingRoom/Stowly/MovingBox/Content");
+    }
 
+    /// The furniture templates placed in the room: its children but the shell and the stage.
     static std::vector<SceneObject*> Furniture(const Scene& scene) {
-        std::vector<SceneObject*> furniture = Placed(scene, "Room");
-        std::erase_if(furniture, [](SceneObject* object) { return object->Name() == "LivingRoom"; });
+        std::vector<SceneObject*> furniture = Placed(scene, "Level/LivingRoom");
+        std::erase_if(furniture,
+                      [](SceneObject* object) { return object->Name() == "Shell" || object->Name() == "Stowly"; });
         return furniture;
     }
 
@@ -199,6 +216,26 @@ TEST_F(RoomContentTest, TheFirstRoomLoadsWithoutAnError) {
     EXPECT_TRUE(MainCamera().Orthographic());
 }
 
+TEST_F(RoomContentTest, TheSecondLevelLoadsWithItsBoxesAndThePremiumBoxWithoutAnError) {
+    const std::size_t errorsBefore = Log::ErrorCount();
+    Scene& scene = LoadRoom("lvl2");
+    for (int frame = 0; frame < 60; ++frame) {
+        FrameLoop::RunFrame(FrameSeconds, false);
+    }
+    EXPECT_EQ(Log::ErrorCount(), errorsBefore);
+    std::vector<stowly::Box*> boxes;
+    scene.FindComponents(boxes, true);
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(), [](const stowly::Box* box) { return box->PremiumBox; }), 1);
+    std::vector<stowly::Stuff*> items;
+    scene.FindComponents(items, true);
+    EXPECT_GE(items.size(), 12u);
+    std::string error;
+    const auto shot = std::filesystem::temp_directory_path() / "nookwise-room" / "lvl2.png";
+    std::filesystem::create_directories(shot.parent_path());
+    ASSERT_TRUE(RenderPipeline::CaptureFrame(shot, &error)) << error;
+}
+
 TEST_F(RoomContentTest, FurnitureAndItemsInTheRoomKeepOneCollider) {
     Scene& scene = LoadRoom();
     for (SceneObject* furniture : Furniture(scene)) {
@@ -209,28 +246,19 @@ TEST_F(RoomContentTest, FurnitureAndItemsInTheRoomKeepOneCollider) {
     }
 }
 
-TEST_F(RoomContentTest, EachItemStandsUprightOnAPlaceOfItsFurniture) {
+TEST_F(RoomContentTest, EachItemInTheBoxBelongsToPlacesOfTheRoom) {
     Scene& scene = LoadRoom();
     const auto places = Places(scene);
-    ASSERT_FALSE(places.empty());
     for (SceneObject* item : Items(scene)) {
         SCOPED_TRACE(item->Name());
-        const Transform& at = item->GetTransform();
-        const SceneObject* home = nullptr;
-        for (SceneObject* place : places) {
-            const Transform& surface = place->GetTransform();
-            const Collider* bearer = place->Parent()->GetComponent<Collider>();
-            const bool upright = Vector3::Dot(surface.Up(), at.Up()) > 0.999f;
-            const bool onPlane =
-                std::abs(Vector3::Dot(at.Position() - surface.Position(), surface.Up())) <= PlaceTolerance;
-            const Bounds reach = bearer != nullptr ? bearer->GetBounds() : Bounds();
-            const Vector3 foot = reach.ClosestPoint(at.Position());
-            if (upright && onPlane && bearer != nullptr && Near(foot, at.Position(), PlaceTolerance)) {
-                home = place;
-                break;
-            }
+        const auto* targets = item->GetComponent<stowly::StuffTargetPlaces>();
+        ASSERT_NE(targets, nullptr);
+        ASSERT_FALSE(targets->Shelves().empty()) << "an item of the box lists where it belongs";
+        for (const auto& shelf : targets->Shelves()) {
+            ASSERT_TRUE(shelf) << "a listed place exists";
+            EXPECT_NE(std::find(places.begin(), places.end(), &shelf->GetSceneObject()), places.end())
+                << shelf->GetSceneObject().Path() << " is a place of the room";
         }
-        EXPECT_NE(home, nullptr) << "at " << Text(at.Position()) << " no place holds it";
     }
 }
 
@@ -268,14 +296,14 @@ TEST_F(RoomContentTest, EveryPointOfTheScreenHasAColliderUnderIt) {
     }
 }
 
-TEST_F(RoomContentTest, TheCameraSeesEveryItemWhole) {
+TEST_F(RoomContentTest, TheCameraSeesEveryPlaceWhole) {
     Scene& scene = LoadRoom();
     const Camera& camera = MainCamera();
     EXPECT_EQ(camera.PixelWidth(), ScreenWidth);
     EXPECT_EQ(camera.PixelHeight(), ScreenHeight);
-    for (SceneObject* item : Items(scene)) {
-        SCOPED_TRACE(item->Name());
-        const Bounds bounds = item->GetComponent<MeshRenderer>()->GetBounds();
+    for (SceneObject* place : Places(scene)) {
+        SCOPED_TRACE(place->Path());
+        const Bounds bounds = place->GetComponent<BoxCollider>()->GetBounds();
         for (int corner = 0; corner < 8; ++corner) {
             const Vector3 point{(corner & 1) != 0 ? bounds.Max().x : bounds.Min().x,
                                 (corner & 2) != 0 ? bounds.Max().y : bounds.Min().y,

@@ -28,6 +28,8 @@
 #include "toolkit/save/QuillGameSaveData.h"
 #include "toolkit/settings/QuillGameSettings.h"
 #include "tools/drive/AllocationStats.h"
+#include "tools/drive/Reach.h"
+#include "tools/drive/TouchPlayer.h"
 
 namespace nookwise::drive {
 namespace {
@@ -203,7 +205,16 @@ json Driver::Shot(const ShotCommand& command) {
 }
 
 json Driver::Play(const PlayCommand& command) {
-    return Failure("the touch player knows no goal '" + command.goal + "' in this build");
+    const std::optional<TouchPlayer::Goal> goal = TouchPlayer::ParseGoal(command.goal);
+    if (!goal) {
+        return Failure("the touch player knows no goal '" + command.goal + "' in this build");
+    }
+    TouchPlayer player([this] { RunFrame(false); });
+    const TouchPlayer::Outcome outcome = player.Play(*goal);
+    json answer = outcome.reached ? Ok() : Failure("stuck: " + outcome.stuckOn);
+    answer["frames"] = outcome.frames;
+    answer["frame"] = engine::Time::FrameCount();
+    return answer;
 }
 
 json Driver::Simple(SimpleCommand command) {
@@ -266,27 +277,6 @@ json Driver::Buttons() {
     json answer = Ok();
     answer["objects"] = std::move(objects);
     return answer;
-}
-
-std::optional<engine::Vector2> Driver::ReachablePoint(engine::EventSystem& events, const engine::Selectable& button) {
-    const auto* rect = button.GetSceneObject().GetComponent<engine::RectTransform>();
-    const auto* canvas = button.GetSceneObject().GetComponentInParent<engine::Canvas>();
-    if (rect == nullptr || canvas == nullptr) {
-        return std::nullopt;
-    }
-    const std::array<engine::Vector3, 4> corners = rect->WorldCorners();
-    const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
-    const engine::ICanvasCamera* camera = canvas->EventCamera();
-    const engine::Vector3 screen = camera != nullptr ? camera->WorldToScreenPoint(middle) : middle;
-    const engine::Vector2 point{screen.x, screen.y};
-    const engine::RaycastResult hit = events.RaycastTopmost(point);
-    // Reachable when the topmost thing under its centre is the button itself or a part of it.
-    for (const engine::SceneObject* on = hit.object.Get(); on != nullptr; on = on->Parent()) {
-        if (on == &button.GetSceneObject()) {
-            return point;
-        }
-    }
-    return std::nullopt;
 }
 
 json Driver::Described(const void* record, const std::type_info& type, const char* missing) {

@@ -49,7 +49,6 @@ private:
     nlohmann::json Stats();
     /// The interface buttons and toggles that a touch would reach now: interactable, and topmost at their centre.
     nlohmann::json Buttons();
-    static std::optional<engine::Vector2> ReachablePoint(engine::EventSystem& events, const engine::Selectable& button);
     /// A described record as its JSON, under "value"; `missing` when there is none. `record` points at the whole
     /// object of the most derived type.
     static nlohmann::json Described(const void* record, const std::type_info& type, const char* missing);

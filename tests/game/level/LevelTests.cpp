@@ -103,9 +103,9 @@ TEST_F(LevelTest, ASavedChangeIsWrittenIntoTheRecordAndADropRemovesIt) {
 
 TEST_F(LevelTest, TwoObjectsWithOneIdAreReportedAndTheLaterOneIsIndexed) {
     ErrorLog log;
+    AddSaveable("Lamp");
     engine::SceneObject& shelf = scene->CreateObject("Shelf");
     shelf.SetParent(root, false);
-    AddSaveable("Lamp");
     FixtureSaveable& later = AddSaveable("Lamp", &shelf);
     MatchingRecord(0).Doors["Lamp"].state = 4;
     StartLevel();

@@ -39,7 +39,8 @@ protected:
         _folder = fs::temp_directory_path() / ("nookwise-check-" + std::to_string(getpid()));
         fs::remove_all(_folder);
         fs::create_directories(_folder);
-        for (const char* part : {"models", "materials", "shaders", "sprites", "resources", "templates", "input"}) {
+        for (const char* part : {"models", "materials", "shaders", "sprites", "resources", "templates", "input",
+                                 "animations", "animators", "sounds"}) {
             if (fs::exists(real / part)) {
                 fs::create_directory_symlink(real / part, _folder / part);
             }
@@ -90,7 +91,7 @@ TEST_F(BrokenContent, ASceneThatFailsToLoadOrRepeatsAPathIsReported) {
     check.CheckScene("Broken");
     check.CheckScene("Twins");
     const std::string report = Describe(check.Problems());
-    EXPECT_NE(report.find("scenes/Broken.json: logs while loading"), std::string::npos) << report;
+    EXPECT_NE(report.find("scenes/Broken.json: does not load"), std::string::npos) << report;
     EXPECT_NE(report.find("scenes/Twins.json: Room/Book: 2 objects share this path"), std::string::npos) << report;
 }
 

@@ -125,8 +125,8 @@ TEST(SaveSurvival, ARecordSurvivesPauseResumeAndQuit) {
         before = RecordOf(driver);
         EXPECT_EQ(before["LevelNumber"], 7);
         EXPECT_EQ(before["LevelName"], "lvl1");
+        driver.Ask("step 240"); // the saved level loads and runs
         ASSERT_TRUE(driver.Ask("pause").value("ok", false));
-        driver.Ask("step 2");
         EXPECT_EQ(StoredRecord(data), RecordOf(driver)) << "a pause writes the whole record";
         driver.Ask("resume");
         driver.Ask("step 5");
@@ -135,6 +135,7 @@ TEST(SaveSurvival, ARecordSurvivesPauseResumeAndQuit) {
         EXPECT_EQ(driver.Finish(), 0);
     }
     DriverProcess again(data);
+    again.Ask("step 1"); // the start scene loads the record in the first frame
     const json after = RecordOf(again);
     EXPECT_EQ(after, before);
     EXPECT_EQ(after["FreeHintsUsed"], 3);
@@ -156,6 +157,7 @@ TEST(SaveSurvival, ARecordSurvivesSigterm) {
     }
     EXPECT_EQ(StoredRecord(data), before);
     DriverProcess again(data);
+    again.Ask("step 1"); // the start scene loads the record in the first frame
     const json after = RecordOf(again);
     EXPECT_EQ(after, before);
     EXPECT_EQ(after["LevelNumber"], 9);
