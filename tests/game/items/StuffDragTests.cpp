@@ -93,8 +93,9 @@ TEST_F(StuffDrag, ADropOverAPlaceSnapsOntoItsCellsAndTellsListenersToPlayFeedbac
 TEST_F(StuffDrag, AnItemThatNeverHadAPlaceGoesBackAndFails) {
     const Vector3 start = item->GetTransform().Position();
     DragTo({4, 0, 4}, false);
-    EXPECT_TRUE(Near(item->GetTransform().Position(),
-                     camera->ScreenToWorldPoint({Screen({4, 0, 4}).x, Screen({4, 0, 4}).y, 0})));
+    const Vector2 floating = Screen(item->GetTransform().Position());
+    EXPECT_NEAR(floating.x, Screen({4, 0, 4}).x, 0.01f) << "under the finger";
+    EXPECT_NEAR(floating.y, Screen({4, 0, 4}).y, 0.01f);
     EXPECT_EQ(item->CurrentViewState(), Stuff::ViewState::NoSnap) << "floating under the finger";
     item->StopDrag(camera, nullptr, true);
     EXPECT_TRUE(Near(item->GetTransform().Position(), start));
@@ -142,6 +143,22 @@ TEST_F(StuffDrag, FromFloatingOntoAPlaceJumpsAndFromPlaceToPlaceGlidesButTheDrop
         engine::FrameLoop::RunFrame(1.0 / 60.0, false);
     }
     EXPECT_TRUE(Near(item->GetTransform().Position(), dropped)) << "no glide outlives the drop";
+}
+
+TEST_F(StuffDrag, AFloatingItemStaysWholeInFrontOfTheCameraOverTheFinger) {
+    // An offset towards the camera would put the finger's point behind the near plane, where nothing is drawn.
+    camera->SetNearClipPlane(1);
+    const Vector3 towardsCamera(0, 2, 0);
+    item->StartDrag(Screen({4, 0, 4}), towardsCamera, *camera);
+    item->DragUpdate(Screen({4, 0, -4}), towardsCamera, *camera, nullptr);
+    ASSERT_EQ(item->CurrentViewState(), Stuff::ViewState::NoSnap);
+    const engine::Bounds bounds = item->GetVisibleBounds();
+    const float nearestDepth = camera->GetTransform().Position().y - bounds.Max().y;
+    EXPECT_GE(nearestDepth, camera->NearClipPlane());
+    const Vector2 shown = Screen(bounds.Center());
+    const Vector2 finger = Screen({4, 0, -4});
+    EXPECT_NEAR(shown.x, finger.x, 0.01f);
+    EXPECT_NEAR(shown.y, finger.y, 0.01f);
 }
 
 TEST_F(StuffDrag, AShelfThatRefusesTheItemIsLookedThroughAndABlockerStopsTheRay) {
