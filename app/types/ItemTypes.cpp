@@ -9,8 +9,11 @@
 #include "game/items/places/AbstractShelf.h"
 #include "game/items/places/AbstractTargetPlace.h"
 #include "game/items/places/GridShelf.h"
+#include "game/items/places/InvalidStuffBadge.h"
+#include "game/items/places/MoveHint.h"
 #include "game/items/places/ShelfArea.h"
 #include "game/items/places/ShelfHole.h"
+#include "game/items/places/StuffHint.h"
 #include "game/items/places/StuffTargetPlaces.h"
 #include "game/items/view/StuffMaterials.h"
 #include "game/items/view/StuffView.h"
@@ -29,6 +32,9 @@ void RegisterItemTypes() {
     Types::Register<ShelfArea>("ShelfArea");
     Types::Register<ShelfHole>("ShelfHole");
     Types::Register<StuffTargetPlaces>("StuffTargetPlaces");
+    Types::Register<StuffHint>("StuffHint");
+    Types::Register<InvalidStuffBadge>("InvalidStuffBadge");
+    Types::Register<MoveHint>("MoveHint");
     Types::Register<Stuff>("Stuff");
     Types::Register<PredefinedStuffSnap>("PredefinedStuffSnap");
     Types::Register<Door>("Door");

@@ -6,11 +6,15 @@
 #include "game/input/UserInputController.h"
 #include "game/level/Level.h"
 #include "game/level/Room.h"
+#include "game/level/boxes/Box.h"
 #include "game/level/stages/AbstractSnapStuffStage.h"
 #include "game/level/stages/AbstractStage.h"
 #include "game/level/stages/StowlyStage.h"
 #include "game/tutorials/ClickTutorial.h"
 #include "game/tutorials/SlideTutorial.h"
+#include "game/tutorials/Tutorial_Box.h"
+#include "game/tutorials/Tutorial_Drawer.h"
+#include "game/tutorials/Tutorial_Hint.h"
 #include "game/tutorials/Tutorial_Zoom.h"
 #include "game/tutorials/framework/TutorialController.h"
 #include "game/tutorials/framework/TutorialShade.h"
@@ -23,6 +27,7 @@ void RegisterLevelTypes() {
     using engine::Types;
     Types::Register<Room>("Room");
     Types::Register<Level>("Level");
+    Types::Register<Box>("Box");
     Types::Register<AbstractStage>("AbstractStage");
     Types::Register<AbstractSnapStuffStage>("AbstractSnapStuffStage");
     Types::Register<StowlyStage>("StowlyStage");
@@ -33,6 +38,9 @@ void RegisterLevelTypes() {
     Types::Register<ClickTutorial>("ClickTutorial");
     Types::Register<SlideTutorial>("SlideTutorial");
     Types::Register<Tutorial_Zoom>("Tutorial_Zoom");
+    Types::Register<Tutorial_Box>("Tutorial_Box");
+    Types::Register<Tutorial_Drawer>("Tutorial_Drawer");
+    Types::Register<Tutorial_Hint>("Tutorial_Hint");
     Types::Register<RoomCamera>("RoomCamera");
     Types::Register<UserInputController>("UserInputController");
 }

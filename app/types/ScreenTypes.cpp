@@ -3,6 +3,7 @@
 #include "engine/core/types/Types.h"
 #include "game/effects/Confetti.h"
 #include "game/effects/CustomerIdleStateSelector.h"
+#include "game/effects/HandForCreatives.h"
 #include "game/effects/RandomAnimationStateSelector.h"
 #include "game/effects/ShiningRaysController.h"
 #include "game/effects/UIFlareFx.h"
@@ -13,6 +14,7 @@
 #include "game/pools/TypedFactoryProduct.h"
 #include "game/pools/VfxFactory.h"
 #include "game/pools/VfxTyped.h"
+#include "game/screens/controls/CurrencyAutoCounter.h"
 #include "game/screens/controls/CurrencyRewardControl.h"
 #include "game/screens/controls/RewardedVideoIconSelector.h"
 #include "game/screens/controls/SpriteIcon.h"
@@ -20,6 +22,12 @@
 #include "game/screens/controls/TicketRewardedVideoButtonModule.h"
 #include "game/screens/fail/FailScreen.h"
 #include "game/screens/hud/Announcer.h"
+#include "game/screens/hud/BoxButton.h"
+#include "game/screens/hud/DebugControls.h"
+#include "game/screens/hud/GameHudManager.h"
+#include "game/screens/hud/PremiumBoxPopup.h"
+#include "game/screens/hud/RoomButton.h"
+#include "game/screens/hud/RoomButtonsPanel.h"
 #include "game/screens/hud/RoomProgressPanel.h"
 #include "game/screens/result/ResultScreen.h"
 #include "game/screens/settings/SettingsScreen.h"
@@ -30,7 +38,14 @@ namespace nookwise {
 void RegisterScreenTypes() {
     using namespace stowly;
     using engine::Types;
+    Types::Register<GameHudManager>("GameHudManager");
     Types::Register<RoomProgressPanel>("RoomProgressPanel");
+    Types::Register<RoomButton>("RoomButton");
+    Types::Register<RoomButtonsPanel>("RoomButtonsPanel");
+    Types::Register<PremiumBoxPopup>("PremiumBoxPopup");
+    Types::Register<BoxButton>("BoxButton");
+    Types::Register<DebugControls>("DebugControls");
+    Types::Register<CurrencyAutoCounter>("CurrencyAutoCounter");
     Types::Register<Announcer>("Announcer");
     Types::Register<TicketRewardedVideoButtonModule>("TicketRewardedVideoButtonModule");
     Types::Register<TicketCurrencyRewardControl>("TicketCurrencyRewardControl");
@@ -47,6 +62,7 @@ void RegisterScreenTypes() {
     Types::Register<UniformScalableButton>("UniformScalableButton");
     Types::Register<UIScaleFitter>("UIScaleFitter");
     Types::Register<UIFlareFx>("UIFlareFx");
+    Types::Register<HandForCreatives>("HandForCreatives");
     Types::Register<ResultScreen>("ResultScreen");
     Types::Register<FailScreen>("FailScreen");
     Types::Register<SettingsScreen>("SettingsScreen");

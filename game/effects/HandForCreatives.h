@@ -10,7 +10,6 @@
 
 namespace engine {
 class Image;
-class InputActionAsset;
 class RectTransform;
 template <class T>
 class TypeBuilder;
@@ -18,12 +17,17 @@ class TypeBuilder;
 
 namespace stowly {
 
+class GameplayInputActions;
+
 /// A drawn finger that follows the player's first touch, for recording promotional videos in development builds.
 /// It waits inactive until the console enables it.
 class HandForCreatives final : public engine::Component {
 public:
     /// Stored as "hands" (one image per `HandType`, in order).
     static void Describe(engine::TypeBuilder<HandForCreatives>& type);
+
+    HandForCreatives();
+    ~HandForCreatives() override;
 
     /// Activates the hand of the scene, if any, with the look `type` (none when the list is shorter).
     static void EnableHand(HandType type);
@@ -47,14 +51,15 @@ private:
     static constexpr float DragLift = 60.0f;
 
     void Select(HandType type);
+    void HideAllHands();
     void OnContactStarted();
     void OnContactEnded();
     void Follow(const engine::Vector2& screenPosition);
 
-    static engine::Ref<HandForCreatives> _instance;
+    static inline engine::Ref<HandForCreatives> _instance;
 
     std::vector<engine::Ref<engine::Image>> hands;
-    std::shared_ptr<engine::InputActionAsset> _input;
+    std::unique_ptr<GameplayInputActions> _input;
     engine::Vector2 _screenSize;
     engine::Ref<engine::Image> _currentHand;
     bool _touchDetected = false;

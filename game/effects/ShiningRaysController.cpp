@@ -26,7 +26,7 @@ void SetColorOf(engine::Graphic* graphic, const engine::Color& color) {
     }
 }
 
-void SetUniformScale(engine::Image* image, float scale) {
+void SetUniformScale(engine::Graphic* image, float scale) {
     if (image != nullptr) {
         image->GetTransform().SetLocalScale(engine::Vector3(scale, scale, scale));
     }
@@ -96,7 +96,7 @@ engine::Routine ShiningRaysController::Blink() {
     while (true) {
         const float target = engine::Random::Range(_spotMinScale, _spotMaxScale);
         const float duration = engine::Random::Range(MinBlinkSeconds, MaxBlinkSeconds);
-        engine::Image* background = _backgroundSpot.Get();
+        engine::Graphic* background = _backgroundSpot.Get();
         const float from = background != nullptr ? background->GetTransform().LocalScale().x : 1.0f;
         for (float elapsed = 0.0f; elapsed < duration;) {
             co_await engine::Routines::NextFrame();

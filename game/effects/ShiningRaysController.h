@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
-class Image;
+class Graphic;
 class Routine;
 template <class T>
 class TypeBuilder;
@@ -49,8 +49,8 @@ private:
     engine::Routine Blink();
 
     engine::Ref<quillora::ui::RaysImage> _raysImage;
-    engine::Ref<engine::Image> _backgroundSpot;
-    engine::Ref<engine::Image> _foregroundSpot;
+    engine::Ref<engine::Graphic> _backgroundSpot;
+    engine::Ref<engine::Graphic> _foregroundSpot;
     float _spotMinScale = 0.95f;
     float _spotMaxScale = 1.05f;
     float _raysRotationSpeed = 30.0f;

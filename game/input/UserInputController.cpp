@@ -127,7 +127,7 @@ bool UserInputController::TouchesIgnoredForScreens(bool homeExempt) const {
     if (homeExempt && _homeScreenMode) {
         return false;
     }
-    return !quillora::ui::UIScreenLayout::Screens().empty();
+    return quillora::ui::UIScreenLayout::AnyScreenOpen();
 }
 
 // First finger ------------------------------------------------------------------------------------------------------

@@ -263,7 +263,8 @@ TEST_F(GameStartTest, TheSplashShowsThroughTheHostsStartThenFadesAndGoes) {
     quillora::QuillAppSplash* splash = quillora::SceneSearch::FindFirstActive<quillora::QuillAppSplash>();
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(quillora::UICamera::Instance()->Camera()->ClearFlags(), engine::CameraClearFlags::SolidColor);
-    EXPECT_EQ(engine::Scenes::Find(FirstRoomSceneName), nullptr);
+    // The game manager's start loads the saved level behind the splash, so the splash never waits for it.
+    EXPECT_NE(engine::Scenes::Find(FirstRoomSceneName), nullptr);
     Run(0.2);
     EXPECT_NE(quillora::SceneSearch::FindFirstActive<quillora::QuillAppSplash>(), nullptr); // fading
     EXPECT_EQ(quillora::UICamera::Instance()->Camera()->ClearFlags(), engine::CameraClearFlags::Depth);

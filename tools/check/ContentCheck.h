@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 class Scene;
+}
+
+namespace nookwise {
+class Runtime;
 }
 
 namespace nookwise::check {
@@ -15,36 +20,55 @@ struct Problem {
     std::string what;
 };
 
-/// Holds the content under the assets root (see `engine::Assets::Root`) to the rules the game relies on: every scene
-/// loads without an error; object paths, box names and item GUIDs are unique; every item has a valid place that it
-/// fits and that the camera sees; every text key, in the table or named by content, has an English text. Needs the
-/// engine's scene runtime and a render device (scenes are loaded as the game loads them); main thread only.
-class ContentCheck {
-public:
-    /// Runs every rule over all content; an empty answer means the content is sound.
-    std::vector<Problem> Run();
-
-    /// The rules on their own, for tests that hand in broken content.
-    void CheckTexts();
-    void CheckScene(const std::string& sceneName);
-
-    const std::vector<Problem>& Problems() const { return _problems; }
-
-private:
-    void CheckUniquePaths(const engine::Scene& scene, const std::string& where);
-    void Report(std::string where, std::string what);
-
-    std::vector<Problem> _problems;
-};
-
-/// Sets up what loading content needs (scene runtime, the game's types, scene files, a headless render device) for
-/// as long as it lives. One at a time.
+/// Runs the game as the player gets it (headless, on the simulated clock, with a fresh data folder of its own) for
+/// as long as it lives, so that scenes load beside a started game: the start scene boots it, levels load through
+/// the game manager, screens beside the running level. One at a time; main thread only.
 class CheckEnvironment {
 public:
     CheckEnvironment();
     ~CheckEnvironment();
     CheckEnvironment(const CheckEnvironment&) = delete;
     CheckEnvironment& operator=(const CheckEnvironment&) = delete;
+
+    /// Runs `frames` frames of the game.
+    void RunFrames(int frames);
+    /// The errors logged since the last call, and forgets them.
+    std::vector<std::string> TakeErrors();
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+/// Holds the content under the assets root (see `engine::Assets::Root`) to the rules the game relies on: every scene
+/// loads without an error; object paths, box names and item GUIDs are unique; every item has a valid place that it
+/// fits and that the camera sees; every text key, in the table or named by content, has an English text.
+class ContentCheck {
+public:
+    explicit ContentCheck(CheckEnvironment& environment) : _environment(environment) {}
+
+    /// Runs every rule over all content; an empty answer means the content is sound.
+    std::vector<Problem> Run();
+
+    /// The rules on their own, for tests that hand in broken content.
+    void CheckStart();
+    void CheckTexts();
+    void CheckItemTemplates();
+    /// A level of the tuning settings' tables, loaded through the game manager as the game loads it.
+    void CheckLevel(const std::string& levelId);
+    /// Any other scene (a screen), loaded beside the running game and unloaded again.
+    void CheckScene(const std::string& sceneName);
+
+    const std::vector<Problem>& Problems() const { return _problems; }
+
+private:
+    void CheckUniquePaths(const engine::Scene& scene, const std::string& where);
+    void CheckLevelObjects(const engine::Scene& scene, const std::string& where);
+    void ReportErrors(const std::string& where);
+    void Report(std::string where, std::string what);
+
+    CheckEnvironment& _environment;
+    std::vector<Problem> _problems;
 };
 
 } // namespace nookwise::check

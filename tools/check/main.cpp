@@ -8,7 +8,7 @@
 int main() {
     try {
         nookwise::check::CheckEnvironment environment;
-        nookwise::check::ContentCheck check;
+        nookwise::check::ContentCheck check(environment);
         const auto problems = check.Run();
         for (const auto& problem : problems) {
             std::printf("%s: %s\n", problem.where.c_str(), problem.what.c_str());

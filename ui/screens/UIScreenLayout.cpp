@@ -84,6 +84,10 @@ std::vector<IUIScreen*> UIScreenLayout::Screens() {
     return screens;
 }
 
+bool UIScreenLayout::AnyScreenOpen() {
+    return !Live().empty();
+}
+
 const std::vector<engine::Ref<IUIScreen>>& UIScreenLayout::Live() {
     // A screen destroyed with its scene in one step leaves no trace in the order of the others.
     std::erase_if(_screenList, [](const engine::Ref<IUIScreen>& screen) { return !screen; });

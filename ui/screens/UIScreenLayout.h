@@ -42,6 +42,8 @@ public:
     }
     /// The open screens, in the order they were added (destroyed ones left out).
     static std::vector<IUIScreen*> Screens();
+    /// Whether some screen is open; asks without building a list, so per-touch callers stay free of allocations.
+    static bool AnyScreenOpen();
 
     /// The start order; `OrderStart` is the same value.
     static int Order() { return _order; }

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/math/MathUtils.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/geometry/Mesh.h"
 
@@ -80,6 +83,18 @@ engine::Vector3 Utils::CubicBezier3DAt(const engine::Vector3& origin, const engi
                                        const engine::Vector3& c2, const engine::Vector3& destination, float t) {
     const float u = 1.0f - t;
     return origin * (u * u * u) + c1 * (3.0f * u * u * t) + c2 * (3.0f * u * t * t) + destination * (t * t * t);
+}
+
+engine::Vector3 Utils::WorldSpaceToCanvasSpace(const engine::Camera& camera, const engine::Canvas& parentCanvas,
+                                               const engine::Vector3& worldPos) {
+    const engine::RectTransform* rect = parentCanvas.GetComponent<engine::RectTransform>();
+    if (rect == nullptr) {
+        return engine::Vector3::Zero();
+    }
+    const engine::Vector3 screen = camera.WorldToScreenPoint(worldPos);
+    engine::Vector2 local;
+    engine::RectTransform::ScreenPointToLocalPoint(*rect, {screen.x, screen.y}, parentCanvas.EventCamera(), local);
+    return {local.x, local.y, 0};
 }
 
 engine::Vector3 Utils::ClosestPointOnLineSegment(const engine::Vector3& a, const engine::Vector3& b,

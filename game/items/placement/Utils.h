@@ -15,6 +15,11 @@
 #include "engine/scene/SceneObject.h"
 #include "game/items/placement/PhysicsHelper.h"
 
+namespace engine {
+class Camera;
+class Canvas;
+} // namespace engine
+
 namespace stowly {
 
 /// Small helpers shared by everything that places items: object IDs, rounding to the snapping grid, curves and
@@ -50,6 +55,10 @@ public:
                                            const engine::Vector2& c2, const engine::Vector2& destination, float t);
     static engine::Vector3 CubicBezier3DAt(const engine::Vector3& origin, const engine::Vector3& c1,
                                            const engine::Vector3& c2, const engine::Vector3& destination, float t);
+    /// `worldPos` as `camera` shows it, then as a point of the canvas's rectangle seen through the canvas's own
+    /// camera (none for an overlay): (x, y, 0) in the canvas's local units; zero when the canvas has no rectangle.
+    static engine::Vector3 WorldSpaceToCanvasSpace(const engine::Camera& camera, const engine::Canvas& parentCanvas,
+                                                   const engine::Vector3& worldPos);
     /// The point of segment ab nearest to p; a for a zero-length segment.
     static engine::Vector3 ClosestPointOnLineSegment(const engine::Vector3& a, const engine::Vector3& b,
                                                      const engine::Vector3& p);

@@ -2,10 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/sprites/Bitmap.h"
+#include "engine/render/sprites/SvgRasterizer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/cameras/RoomCamera.h"
@@ -19,9 +28,30 @@
 namespace stowly {
 
 namespace {
+constexpr std::string_view ArrowPicture = "sprites/effects/hint-arrow.svg";
+constexpr int ArrowPixelHeight = 64;
 constexpr float ArrowTiling = 1.22f;   // arrow repeats along the whole line
 constexpr float MinTileLength = 0.01f; // world units, for a line of no length
 constexpr float TileEpsilon = 0.001f;  // world units of change worth rebuilding the ribbon for
+/// The arrow tile, drawn once from its picture and shared by every hint; null (and a warning, once) when the picture
+/// can't be read, and the line then draws plain.
+std::shared_ptr<engine::Texture2D> ArrowTexture() {
+    static const std::shared_ptr<engine::Texture2D> texture = []() -> std::shared_ptr<engine::Texture2D> {
+        const std::optional<std::string> svg = engine::Assets::ReadText(ArrowPicture);
+        if (!svg) {
+            engine::Log::Warning("{}: no such picture; hints draw without arrows", ArrowPicture);
+            return nullptr;
+        }
+        const engine::Bitmap picture = engine::SvgRasterizer::RasterizeToHeight(*svg, ArrowPixelHeight);
+        auto tile = std::make_shared<engine::Texture2D>(picture.Width(), picture.Height());
+        std::copy(picture.Pixels().begin(), picture.Pixels().end(), tile->Pixels().begin());
+        tile->SetWrap(engine::WrapMode::Repeat);
+        tile->Apply();
+        return tile;
+    }();
+    return texture;
+}
+
 } // namespace
 
 void StuffHint::Describe(engine::TypeBuilder<StuffHint>& type) {
@@ -52,6 +82,13 @@ void StuffHint::ShowHint(Stuff& stuff, AbstractTargetPlace& shelf, const SnapRes
     _shelf = engine::Ref<AbstractTargetPlace>(&shelf);
     _shelfCollider = engine::Ref<engine::Collider>(shelf.GetComponent<engine::Collider>());
     stuff.SetHintIsShownRightNow(true);
+    if (engine::LineRenderer* line = Line()) {
+        if (const std::shared_ptr<engine::Texture2D> arrows = ArrowTexture()) {
+            engine::MaterialPropertyBlock block = line->GetPropertyBlock();
+            block.SetTexture("_MainTex", arrows);
+            line->SetPropertyBlock(block);
+        }
+    }
 }
 
 void StuffHint::DestroyHint() {
@@ -115,6 +152,8 @@ engine::Plane StuffHint::CameraPlane() const {
 
 void StuffHint::Redraw(engine::LineRenderer& line) {
     const engine::Plane plane = CameraPlane();
+    // The ribbon lies across its object's up axis: turn that axis to the camera so the arrows face the player.
+    GetTransform().SetRotation(engine::Quaternion::FromToRotation(engine::Vector3::Up(), -plane.Normal()));
     const engine::Vector3 start = plane.ClosestPointOnPlane(_stuff->GetVisibleBounds().Center());
     const engine::Vector3 rawTarget = TargetPoint();
     const engine::Vector3 target = plane.ClosestPointOnPlane(rawTarget);

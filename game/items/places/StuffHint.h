@@ -65,7 +65,7 @@ private:
     engine::Ref<engine::SceneObject> hintMark;
     engine::Ref<AbstractTargetPlace> _hintShelf;
     engine::Vector3 _hintLocalPosition;
-    engine::Plane _nullPlane;
+    engine::Plane _nullPlane{engine::Vector3::Forward(), 0.0f}; // used with no camera at all
     bool _lineShown = true;
 };
 

@@ -8,6 +8,7 @@
 #include "game/items/grid/SnapResult.h"
 #include "game/items/placement/Utils.h"
 #include "game/items/places/AbstractTargetPlace.h"
+#include "game/level/Level.h"
 #include "toolkit/extensions/ArrayExtensions.h"
 
 namespace stowly {
@@ -95,12 +96,15 @@ void StuffTargetPlaces::RemoveAllExcept(const std::vector<AbstractTargetPlace*>&
 }
 
 std::vector<engine::Ref<AbstractTargetPlace>> StuffTargetPlaces::CollectValidLevelPlaces(const Stuff& stuff) const {
-    std::vector<engine::Ref<AbstractTargetPlace>> valid;
-    const engine::Scene* scene = stuff.GetSceneObject().GetScene();
-    if (scene == nullptr) {
-        return valid;
+    std::vector<AbstractTargetPlace*> places;
+    if (const Level* level = Level::Current()) {
+        level->GetComponentsInChildren(places, false);
+    } else if (const engine::Scene* scene = stuff.GetSceneObject().GetScene()) {
+        // Outside a level (the home map) the item's own scene holds its places.
+        places = Utils::FindObjectsInScene<AbstractTargetPlace>(*scene, false);
     }
-    for (AbstractTargetPlace* place : Utils::FindObjectsInScene<AbstractTargetPlace>(*scene, false)) {
+    std::vector<engine::Ref<AbstractTargetPlace>> valid;
+    for (AbstractTargetPlace* place : places) {
         if (IsValidPlace(*place, stuff)) {
             valid.emplace_back(place);
         }

@@ -54,7 +54,7 @@ public:
     void RemoveAllExcept(const std::vector<AbstractTargetPlace*>& exceptList);
 
     /// The places a search without an allowed list walks: every active target place below the current level that
-    /// is valid for the item, in scene order. Empty without a level.
+    /// is valid for the item, in scene order; outside a level, those of the item's own scene.
     std::vector<engine::Ref<AbstractTargetPlace>> CollectValidLevelPlaces(const Stuff& stuff) const;
 
 private:

@@ -20,6 +20,8 @@
 #include "game/screens/hud/Announcer.h"
 #include "game/screens/hud/BoxButton.h"
 #include "game/screens/hud/DebugControls.h"
+#include "game/items/places/InvalidStuffBadge.h"
+#include "game/items/places/MoveHint.h"
 #include "game/screens/hud/PremiumBoxPopup.h"
 #include "game/screens/hud/RoomProgressPanel.h"
 #include "game/screens/settings/SettingsScreen.h"
@@ -48,8 +50,10 @@ void GameHudManager::Describe(engine::TypeBuilder<GameHudManager>& type) {
     type.Field("_nextButton", &GameHudManager::_nextButton);
     type.Field("_announcer", &GameHudManager::_announcer);
     type.Field("_progress", &GameHudManager::_progress);
+    type.Field("_invalidStuffBadge", &GameHudManager::_invalidStuffBadge);
     type.Field("_premiumBoxPopup", &GameHudManager::_premiumBoxPopup);
     type.Field("_customizePanel", &GameHudManager::_customizePanel);
+    type.Field("_moveHint", &GameHudManager::_moveHint);
     type.Field("_debugControls", &GameHudManager::_debugControls);
     type.Field("UIBox", &GameHudManager::_uiBox);
     type.Field("_isSettingsButtonVisible", &GameHudManager::_isSettingsButtonVisible);
@@ -70,6 +74,12 @@ void GameHudManager::HandleCreated() {
                                                                              &GameHudManager::OnTicketAdUseCompleted);
     }
     HideButton(_completeButton.Get());
+    if (_invalidStuffBadge) {
+        _invalidStuffBadge->Hide();
+    }
+    if (_moveHint) {
+        _moveHint->Hide();
+    }
     SetObjectActive(_debugControls.Get(), false);
     if (_customizePanel) {
         _customizePanel->SetActive(false);
@@ -312,6 +322,30 @@ void GameHudManager::OpenSettingsScreen(settings::SettingsScreenMode mode) {
 void GameHudManager::ShowPremiumBoxPopup(Box& box, std::function<void(bool)> onClosed) {
     if (_premiumBoxPopup && Canvas() != nullptr) {
         _premiumBoxPopup->ShowForBox(box, *Canvas(), std::move(onClosed));
+    }
+}
+
+void GameHudManager::ShowInvalidStuffBadge(Stuff& stuff) {
+    if (_invalidStuffBadge && Canvas() != nullptr) {
+        _invalidStuffBadge->ShowForStuff(stuff, *Canvas());
+    }
+}
+
+void GameHudManager::HideInvalidStuffBadge() {
+    if (_invalidStuffBadge) {
+        _invalidStuffBadge->Hide();
+    }
+}
+
+void GameHudManager::ShowMoveHint(Stuff& stuff) {
+    if (_moveHint && Canvas() != nullptr) {
+        _moveHint->ShowForStuff(stuff, *Canvas());
+    }
+}
+
+void GameHudManager::HideMoveHint() {
+    if (_moveHint) {
+        _moveHint->Hide();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/ISprite.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
@@ -177,14 +178,17 @@ void ResultScreen::OnLoaded(std::shared_ptr<Input> input) {
         }
     }
     if (quillora::ui::LocalizedTextModule* text = _closeButtonText.Get()) {
-        const int reward = params.Reward;
-        text->SetFormatter([reward](const quillora::localization::Culture&, const std::string& value) {
-            std::string formatted = value;
-            if (const auto at = formatted.find("{0}"); at != std::string::npos) {
-                formatted.replace(at, 3, std::to_string(reward));
+        const std::string reward = std::to_string(params.Reward);
+        auto insertReward = [reward](std::string value) {
+            if (const auto at = value.find("{0}"); at != std::string::npos) {
+                value.replace(at, 3, reward);
             }
-            return formatted;
+            return value;
+        };
+        text->SetFormatter([insertReward](const quillora::localization::Culture&, const std::string& value) {
+            return insertReward(value);
         });
+        text->SetInactiveServiceText(insertReward(text->InactiveServiceText()));
     }
     _giftController = GetGiftController(params.GiftViewType);
     SetActive(_giftPercent.Get(), false);

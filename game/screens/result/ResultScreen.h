@@ -6,12 +6,14 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector3.h"
+#include "game/gifts/GiftViewType.h"
 #include "game/records/Currency.h"
 #include "game/records/GiftType.h"
 #include "ui/screens/UIScreen.h"
 
 namespace engine {
 class CanvasGroup;
+class Graphic;
 class Image;
 class ISprite;
 class RectTransform;
@@ -27,7 +29,6 @@ class QuillButton;
 
 namespace stowly {
 
-enum class GiftViewType;
 class Announcer;
 class BaseGiftController;
 class Confetti;
@@ -58,7 +59,7 @@ struct ResultScreenInput {
     bool ShowInterstitial = true;
     /// Shows the gift progress instead of the photo.
     bool ShowGiftProgress = false;
-    GiftViewType GiftViewType = static_cast<stowly::GiftViewType>(0);
+    stowly::GiftViewType GiftViewType = stowly::GiftViewType::GiftItem;
     stowly::GiftType GiftType = stowly::GiftType::TempGift1;
     /// Progress before this level and progress added by it, each in [0, 1].
     float GiftProgress = 0.0f;
@@ -160,9 +161,9 @@ private:
     engine::Ref<quillora::ui::QuillButton> _galleryButton;
     engine::Ref<quillora::ui::LocalizedTextModule> _closeButtonText;
     engine::Ref<engine::Image> _roomPhoto;
-    engine::Ref<engine::Image> _roomPhotoBorder;
+    engine::Ref<engine::Graphic> _roomPhotoBorder;
     engine::Ref<engine::RectTransform> _starsRoot;
-    std::vector<engine::Ref<engine::Image>> _stars;
+    std::vector<engine::Ref<engine::Graphic>> _stars;
     engine::Ref<Confetti> _confetti;
 
     std::shared_ptr<Input> _params;

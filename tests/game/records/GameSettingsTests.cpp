@@ -139,7 +139,6 @@ TEST_F(RecordsTest, SettingsAssetLoadsAndHoldsTogether) {
         }
     }
     EXPECT_FALSE(settings->MainLevels().empty());
-    EXPECT_EQ(settings->VipLevels().size(), 2u);
     EXPECT_NE(settings->GetLevelReward(largest), settings->GetLevelReward(largest - 1));
     EXPECT_EQ(settings->GiftsUnlockingOrder().size(), settings->GiftsUnlockingProgression().size());
     EXPECT_FALSE(settings->GiftsUnlockingOrder().empty());

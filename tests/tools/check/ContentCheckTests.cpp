@@ -26,7 +26,7 @@ std::string Describe(const std::vector<Problem>& problems) {
 
 TEST(ContentCheck, TheGamesContentKeepsEveryRule) {
     CheckEnvironment environment;
-    ContentCheck check;
+    ContentCheck check(environment);
     const std::vector<Problem> problems = check.Run();
     EXPECT_TRUE(problems.empty()) << Describe(problems);
 }
@@ -46,6 +46,10 @@ protected:
         }
         fs::create_directories(_folder / "texts");
         fs::create_directories(_folder / "scenes");
+        fs::copy_file(real / "texts" / "texts.csv", _folder / "texts" / "texts.csv");
+        for (const auto& scene : fs::directory_iterator(real / "scenes")) {
+            fs::create_symlink(scene.path(), _folder / "scenes" / scene.path().filename());
+        }
         setenv("NOOKWISE_ASSETS", _folder.c_str(), 1);
     }
     void TearDown() override {
@@ -60,15 +64,15 @@ protected:
 };
 
 TEST_F(BrokenContent, TextKeysWithoutEnglishAreReportedFromTheTableAndFromContent) {
-    Write("texts/texts.csv", "key,en,ru,de,fr,es,it,pt,ja,zh,ko,ar,hi\n"
-                             "_enable_lang,+,+,,,,,,,,,,\n"
-                             "hello,Hello,Привет,,,,,,,,,,\n"
-                             "only_russian,,Только,,,,,,,,,,\n");
+    {
+        std::ofstream(_folder / "texts" / "texts.csv", std::ios::app) << "hello,Hello,Привет,,,,,,,,,,\n"
+                                                                         "only_russian,,Только,,,,,,,,,,\n";
+    }
     Write("scenes/Texts.json", R"({"objects": [{"name": "Label", "components": [
         {"type": "RectTransform"}, {"type": "Text"}, {"type": "LocalizedTextModule", "_key": "hello"},
         {"type": "LocalizedTextModule", "_key": "nowhere"}]}]})");
     CheckEnvironment environment;
-    ContentCheck check;
+    ContentCheck check(environment);
     check.CheckTexts();
     const std::string report = Describe(check.Problems());
     EXPECT_NE(report.find("\"only_russian\" has no English text"), std::string::npos) << report;
@@ -81,7 +85,8 @@ TEST_F(BrokenContent, ASceneThatFailsToLoadOrRepeatsAPathIsReported) {
     Write("scenes/Broken.json", R"({"objects": [{"name": "A", "components": [{"type": "NoSuchComponent"}]}]})");
     Write("scenes/Twins.json", R"({"objects": [{"name": "Room", "children": [{"name": "Book"}, {"name": "Book"}]}]})");
     CheckEnvironment environment;
-    ContentCheck check;
+    ContentCheck check(environment);
+    check.CheckStart();
     check.CheckScene("Broken");
     check.CheckScene("Twins");
     const std::string report = Describe(check.Problems());

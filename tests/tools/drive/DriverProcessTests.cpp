@@ -96,11 +96,12 @@ TEST(DriverProcess, TheSaveRecordWrittenAtTheEndOfInputIsTheOneTheNextStartReads
     const fs::path data = FreshFolder("record");
     const DriverRun first = RunDriver("--data-dir " + data.string(), "step 5\nrecord\n"); // no quit: end of input
     EXPECT_TRUE(engine::KeyValueStore::Open(data / "prefs.db")->Has("GameSaveData"));
-    const DriverRun second = RunDriver("--data-dir " + data.string(), "record\nquit\n");
+    // The start scene loads the record in the first frame.
+    const DriverRun second = RunDriver("--data-dir " + data.string(), "step 1\nrecord\nquit\n");
     ASSERT_EQ(first.status, 0);
     ASSERT_EQ(second.status, 0);
     const nlohmann::json before = AnswerAt(first.output, 1);
-    const nlohmann::json after = AnswerAt(second.output, 0);
+    const nlohmann::json after = AnswerAt(second.output, 1);
     ASSERT_TRUE(before["ok"].get<bool>());
     EXPECT_TRUE(before["value"].contains("DataVersion"));
     EXPECT_EQ(after["value"], before["value"]);

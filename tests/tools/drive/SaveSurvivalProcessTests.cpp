@@ -135,6 +135,7 @@ TEST(SaveSurvival, ARecordSurvivesPauseResumeAndQuit) {
         EXPECT_EQ(driver.Finish(), 0);
     }
     DriverProcess again(data);
+    again.Ask("step 1"); // the start scene loads the record in the first frame
     const json after = RecordOf(again);
     EXPECT_EQ(after, before);
     EXPECT_EQ(after["FreeHintsUsed"], 3);
@@ -156,6 +157,7 @@ TEST(SaveSurvival, ARecordSurvivesSigterm) {
     }
     EXPECT_EQ(StoredRecord(data), before);
     DriverProcess again(data);
+    again.Ask("step 1"); // the start scene loads the record in the first frame
     const json after = RecordOf(again);
     EXPECT_EQ(after, before);
     EXPECT_EQ(after["LevelNumber"], 9);

@@ -14,6 +14,8 @@
 #include "engine/core/types/Types.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Transform.h"
+#include "framework/hosting/AppHost.h"
+#include "framework/hosting/CommonAppHostBuilder.h"
 #include "game/level/boxes/Box.h"
 #include "game/records/RecordTypes.h"
 #include "game/records/level/LevelData.h"
@@ -42,6 +44,10 @@ protected:
         engine::Types::Register<engine::Animator>("Animator");
         engine::Types::Register<Box>("Box");
         engine::Scenes::SetActive(*scene);
+        // Feedbacks look for their haptics among the host's services.
+        if (vantor::AppHost::Instance() == nullptr) {
+            vantor::AppHost::CreateDefault()->Build()->RunAsync({});
+        }
         floor = &Shelf(4, 4);
     }
 
@@ -122,12 +128,13 @@ TEST_F(BoxTest, InitHidesTheItemsAndABoxWithoutItemsDeactivates) {
     Box& empty = MakeBox(0);
     EXPECT_FALSE(empty.GetSceneObject().ActiveSelf());
 
-    Box& premium = MakeBox(1, {}, "boxes/PremiumMovingBox");
+    Box& premium = MakeBox(1, nlohmann::json::object(), "boxes/PremiumMovingBox");
     EXPECT_TRUE(premium.InitialStuff().front()->PremiumStuff) << "a premium box's items are premium";
 }
 
 TEST_F(BoxTest, EachOpeningTapPlaysOneClipThenEachTapReleasesOneItemOnceTheLastIsPlaced) {
     Box& box = MakeBox(2);
+    Wait(ClipsDone); // the box has landed
     Tap(box);
     EXPECT_EQ(events, (std::vector<std::string>{"StartOpening"}));
     EXPECT_TRUE(Plays(box, "Open1"));

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "tests/game/screens/ScreensFixture.h"
+#include "toolkit/input/BackButtonPressedEventArgs.h"
+#include "ui/controls/QuillButton.h"
+#include "ui/screens/UIScreenLayout.h"
+
+namespace stowly {
+namespace {
+
+using Output = ResultScreen::Output;
+
+class ResultScreenTest : public testing::ScreensTest {
+protected:
+    ResultScreen& Open(int reward, int stars, int multiplier = 3) {
+        auto input = std::make_shared<ResultScreen::Input>();
+        input->Reward = reward;
+        input->StarsReward = stars;
+        input->RewardMultiplier = multiplier;
+        input->LevelSize = 3;
+        input->AllowToShowRateApp = false;
+        input->GiftViewType = GiftViewType::GiftBox;
+        ResultScreen::Show(input, [this](const Output& output) { closed.push_back(output); });
+        ResultScreen* screen = OpenScreen<ResultScreen>();
+        EXPECT_NE(screen, nullptr);
+        return *screen;
+    }
+    static quillora::ui::QuillButton& Button(ResultScreen& screen, const char* name) {
+        return *screen.GetSceneObject().Find(name)->GetComponent<quillora::ui::QuillButton>();
+    }
+    static quillora::BackButtonPressedEventResult PressBack(ResultScreen& screen) {
+        quillora::BackButtonPressedEventArgs args;
+        screen.OnBackButtonPressed(args);
+        return args.Result();
+    }
+    std::vector<Output> closed;
+};
+
+TEST_F(ResultScreenTest, TheCloseButtonOpensAfterThreeSecondsAndPaysTheBaseRewardOnce) {
+    ResultScreen& screen = Open(40, 2);
+    quillora::ui::QuillButton& close = Button(screen, "CloseButton");
+    Seconds(2.8);
+    EXPECT_FALSE(close.IsInteractable());
+    EXPECT_EQ(PressBack(screen), quillora::BackButtonPressedEventResult::Suppress);
+    EXPECT_TRUE(changes.empty()) << "the back button is swallowed while the close button waits";
+    Seconds(0.4);
+    EXPECT_TRUE(close.IsInteractable());
+    EXPECT_EQ(PressBack(screen), quillora::BackButtonPressedEventResult::Suppress) << "the press goes no further";
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].currency, static_cast<int>(Currency::Gems));
+    EXPECT_EQ(changes[0].diff, 40);
+    EXPECT_EQ(changes[0].placement, "result");
+    EXPECT_EQ(changes[1].currency, static_cast<int>(Currency::Stars));
+    EXPECT_EQ(changes[1].diff, 2);
+    screen.OnCloseButtonClicked();
+    screen.OnTicketAdUseCompleted(true, true);
+    EXPECT_EQ(changes.size(), 2u) << "nothing pays twice";
+    Seconds(2.0);
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed[0], (Output{40, 2, false}));
+    EXPECT_EQ(GameSaveData::Instance()->GetMoney(), 40);
+    EXPECT_EQ(quillora::ui::UIScreenLayout::FindScreen<ResultScreen>(), nullptr);
+}
+
+TEST_F(ResultScreenTest, TheMultipliedOfferPaysTheConfiguredFactorOnlyWhenWatched) {
+    ResultScreen& screen = Open(30, 0, 5);
+    screen.OnTicketAdUseCompleted(false, false);
+    Seconds(0.6);
+    EXPECT_TRUE(changes.empty()) << "an unwatched video leaves the screen as it was";
+    EXPECT_TRUE(screen.Interactable());
+    screen.OnTicketAdUseCompleted(true, true);
+    ASSERT_EQ(changes.size(), 1u) << "no stars to pay";
+    EXPECT_EQ(changes[0].diff, 150) << "the remote configuration's factor, not a fixed 3";
+    EXPECT_EQ(changes[0].placement, "result_x3");
+    Seconds(2.0);
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed[0], (Output{150, 0, false}));
+}
+
+TEST_F(ResultScreenTest, WithoutAGemRewardTheNextButtonPaysTheStarsAtOnce) {
+    ResultScreen& screen = Open(0, 3);
+    quillora::ui::QuillButton& next = Button(screen, "NextButton");
+    EXPECT_TRUE(next.GetSceneObject().ActiveInHierarchy());
+    EXPECT_FALSE(Button(screen, "CloseButton").GetSceneObject().ActiveInHierarchy());
+    next.OnClick.Raise();
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].diff, 0) << "a zero gem change still carries the placement";
+    EXPECT_EQ(changes[1].diff, 3);
+    Seconds(2.0);
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed[0], (Output{0, 3, false}));
+}
+
+TEST_F(ResultScreenTest, StarsFollowTheLevelSizeAndAnUnknownGiftViewIsRefused) {
+    ResultScreen& screen = Open(10, 0);
+    for (int i = 0; i < 5; ++i) {
+        const auto* star = screen.GetSceneObject().Find("Stars/Star" + std::to_string(i));
+        ASSERT_NE(star, nullptr);
+        EXPECT_EQ(star->ActiveSelf(), i < 3) << i;
+    }
+    EXPECT_THROW(screen.GetGiftController(static_cast<GiftViewType>(7)), engine::NotSupportedError);
+}
+
+TEST_F(ResultScreenTest, DrawsInTheGamesLook) {
+    OpenWindow();
+    Open(40, 2);
+    Seconds(3.8);
+    EXPECT_TRUE(std::filesystem::exists(Shot("result-screen")));
+}
+
+} // namespace
+} // namespace stowly
