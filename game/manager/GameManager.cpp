@@ -21,7 +21,7 @@
 #include "game/feedbacks/FXManager.h"
 #include "game/feedbacks/FeedbacksLibrary.h"
 #include "game/gifts/GiftViewType.h"
-#include "game/input/GameplayInputActions.h"
+#include "game/input/GameInputActions.h"
 #include "game/manager/SceneLevelLoader.h"
 #include "game/records/GameSaveData.h"
 #include "game/records/GameSettings.h"
@@ -125,7 +125,7 @@ GameManager::~GameManager() = default;
 // Start-up -------------------------------------------------------------------------------------------------------
 
 engine::Task<void> GameManager::Init(engine::CancellationToken token) {
-    _input = std::make_unique<GameplayInputActions>();
+    _input = std::make_unique<GameInputActions>();
     _input->Enable();
     SetPlayerInputEnabled(false);
     engine::Random::SetSeed(ClockMilliseconds());
@@ -301,9 +301,9 @@ void GameManager::SetPlayerInputEnabled(bool enabled) {
         return;
     }
     if (enabled) {
-        _input->Touch().Enable();
+        _input->Player().Enable();
     } else {
-        _input->Touch().Disable();
+        _input->Player().Disable();
     }
 }
 

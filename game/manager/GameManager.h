@@ -27,7 +27,7 @@ namespace stowly {
 
 class FXManager;
 class GameHudManager;
-class GameplayInputActions;
+class GameInputActions;
 class LevelData;
 class LevelSettings;
 class SceneLevelLoader;
@@ -110,8 +110,8 @@ public:
     GameHudManager* GetHudManager() const;
     TutorialController* GetTutorialController() const;
     FXManager* GetFXManager() const;
-    /// The gameplay input actions, made and enabled by `Init`; null before. Their touch map is on while a level runs.
-    GameplayInputActions* InputActions() const { return _input.get(); }
+    /// The game input actions, made and enabled by `Init`; null before. Their player map is on while a level runs.
+    GameInputActions* InputActions() const { return _input.get(); }
     /// Whether the player's gameplay input is switched on: while a level runs.
     bool PlayerInputEnabled() const { return _playerInputEnabled; }
     SceneLevelLoader* LevelLoader() const { return _levelLoader.get(); }
@@ -165,7 +165,7 @@ private:
     engine::Ref<TutorialController> _tutorialController;
     engine::Ref<FXManager> _fxManager;
     engine::Ref<engine::Light> _defaultLight;
-    std::unique_ptr<GameplayInputActions> _input;
+    std::unique_ptr<GameInputActions> _input;
     std::unique_ptr<SceneLevelLoader> _levelLoader;
     int _uiCullingMask = 0;
     std::shared_ptr<LevelSettings> _currentLevel;
