@@ -24,10 +24,13 @@ class TypeBuilder;
 } // namespace engine
 
 namespace stowly {
+namespace settings {
+enum class SettingsScreenMode : int;
+}
 
 class FXManager;
 class GameHudManager;
-class GameplayInputActions;
+class GameInputActions;
 class LevelData;
 class LevelSettings;
 class SceneLevelLoader;
@@ -57,7 +60,7 @@ public:
     engine::Task<void> Init(engine::CancellationToken token);
 
     /// Loads and runs the level that the save record names. Fails with `engine::ArgumentOutOfRangeError`
-    /// "GameSaveData.Instance .LevelName is nul or empty" without a name, and with the loader's errors (the loader is
+    /// "GameSaveData.Instance.LevelName is nul or empty" without a name, and with the loader's errors (the loader is
     /// then `Ready` again).
     engine::Task<void> LoadLevelAsync(engine::CancellationToken token);
     /// Unloads the level scene.
@@ -110,9 +113,10 @@ public:
     GameHudManager* GetHudManager() const;
     TutorialController* GetTutorialController() const;
     FXManager* GetFXManager() const;
-    /// The gameplay input actions, made and enabled by `Init`; null before. Their touch map is on while a level runs.
-    GameplayInputActions* InputActions() const { return _input.get(); }
-    /// Whether the player's gameplay input is switched on: while a level runs.
+    /// The game's own input actions, made and enabled by `Init`; null before. Their player map is on while a level
+    /// runs; touches reach the level through the gameplay input's own actions.
+    GameInputActions* InputActions() const { return _input.get(); }
+    /// Whether the player map is switched on: while a level runs.
     bool PlayerInputEnabled() const { return _playerInputEnabled; }
     SceneLevelLoader* LevelLoader() const { return _levelLoader.get(); }
     /// The camera of the interface, null without one.
@@ -139,6 +143,7 @@ private:
     std::string TrackingName() const;
     void SetDefaultLightEnabled(bool enabled);
     void SetLevelControlsVisible(bool visible);
+    void SetSettingsButtonMode(settings::SettingsScreenMode mode);
     void ShowResultScreen(const LevelReward& reward, int gemsRewardMultiplier, int levelSize, bool isVip,
                           std::shared_ptr<engine::ISprite> roomPhoto);
     void ShowFailScreen();
@@ -165,7 +170,7 @@ private:
     engine::Ref<TutorialController> _tutorialController;
     engine::Ref<FXManager> _fxManager;
     engine::Ref<engine::Light> _defaultLight;
-    std::unique_ptr<GameplayInputActions> _input;
+    std::unique_ptr<GameInputActions> _input;
     std::unique_ptr<SceneLevelLoader> _levelLoader;
     int _uiCullingMask = 0;
     std::shared_ptr<LevelSettings> _currentLevel;
