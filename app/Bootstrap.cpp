@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/types/TypeBuilder.h"
 #include "engine/render/sprites/Sprite.h"
+#include "engine/render/sprites/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/hosting/AppHost.h"
 #include "framework/hosting/AppHostBuilderExtensions.h"
@@ -78,7 +79,18 @@ void OnAppLaunch(vantor::IAppHost&) {}
 } // namespace
 
 void Bootstrap::Describe(engine::TypeBuilder<Bootstrap>& type) {
+    type.Property("_splash", &Bootstrap::SplashPath, &Bootstrap::SetSplashPath);
     type.Field("_gameManager", &Bootstrap::_gameManager);
+}
+
+void Bootstrap::SetSplash(std::shared_ptr<const engine::ISprite> splash) {
+    _splash = std::move(splash);
+    _splashPath.clear();
+}
+
+void Bootstrap::SetSplashPath(std::string path) {
+    _splash = path.empty() ? nullptr : engine::SpriteLibrary::Load(path, SplashPixelHeight);
+    _splashPath = std::move(path);
 }
 
 void Bootstrap::SetHostStarter(HostStarter starter) {

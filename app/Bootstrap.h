@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -31,8 +32,9 @@ class GameManager;
 /// action, which hooks currency changes to analytics and awaits the game manager's `Init`. Main thread, once.
 class Bootstrap final : public engine::Component {
 public:
-    /// Stored under "_gameManager". The splash picture and the localisation configuration are set from code; without
-    /// them the splash's default view and the configuration asset "LocalizationServiceConfig" serve.
+    /// Stored under "_splash" (the splash picture under the assets folder) and "_gameManager". The localisation
+    /// configuration is set from code; without it the configuration asset "LocalizationServiceConfig" serves.
+    /// Without a picture the splash falls back to its view that shows the product name.
     static void Describe(engine::TypeBuilder<Bootstrap>& type);
 
     /// What composes and runs the host once the bootstrap wakes; tests hand in their own builder through it.
@@ -43,7 +45,17 @@ public:
     /// Builds a host builder of its own (kept for the process), composes it and starts its run.
     static void RunDefaultHost(Bootstrap& bootstrap);
 
-    void SetSplash(std::shared_ptr<const engine::ISprite> splash) { _splash = std::move(splash); }
+    /// Raster height of the splash picture: it covers the screen, so it is drawn as tall as the layout.
+    static constexpr int SplashPixelHeight = 1920;
+
+    const std::shared_ptr<const engine::ISprite>& Splash() const { return _splash; }
+    /// Sets the splash picture from code, dropping any path set before.
+    void SetSplash(std::shared_ptr<const engine::ISprite> splash);
+    /// The splash picture's path as stored under "_splash"; empty when none was named.
+    const std::string& SplashPath() const { return _splashPath; }
+    /// Draws the picture at `path` at `SplashPixelHeight`; empty drops it. A missing drawing throws
+    /// `engine::ContentError` naming it.
+    void SetSplashPath(std::string path);
     void SetLocalizationServiceConfig(std::shared_ptr<quillora::localization::LocalizationServiceConfigAsset> config) {
         _localizationServiceConfig = std::move(config);
     }
@@ -64,6 +76,7 @@ protected:
 
 private:
     std::shared_ptr<const engine::ISprite> _splash;
+    std::string _splashPath;
     engine::Ref<GameManager> _gameManager;
     std::shared_ptr<quillora::localization::LocalizationServiceConfigAsset> _localizationServiceConfig;
 };

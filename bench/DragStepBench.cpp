@@ -14,6 +14,7 @@
 #include "game/items/Stuff.h"
 #include "game/items/placement/GameLayers.h"
 #include "game/items/places/GridShelf.h"
+#include "game/records/RecordTypes.h"
 
 namespace stowly {
 namespace {
@@ -47,6 +48,11 @@ std::shared_ptr<engine::Mesh> ItemMesh(engine::Vector3 size) {
 
 CrowdedFloor BuildFloor() {
     GameLayers::Define();
+    static const bool registered = [] {
+        RegisterRecordTypes(); // the pick-up bounce reads its tuning from the settings
+        return true;
+    }();
+    (void)registered;
     CrowdedFloor room;
     room.scene = &engine::Scenes::Create("DragBench");
     engine::SceneObject& floorObject = room.scene->CreateObject("Floor");
@@ -96,14 +102,19 @@ void DragStepOverCrowded40x40Floor(benchmark::State& state) {
     const SnappingGrid& grid = *room.floor->Grid();
     int step = 0;
     std::size_t found = 0;
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
         const int cell = (step++ * 7) % GridCells;
         const engine::Vector3 finger = grid.GetCellWorldCenter(cell, (cell * 3) % GridCells);
+        const std::uint64_t before = BenchAllocationCount();
         auto snap = room.floor->LookForSnap(finger, *room.item, settings);
+        allocations += BenchAllocationCount() - before;
         found += snap ? 1 : 0;
         benchmark::DoNotOptimize(snap);
     }
     state.counters["found"] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     engine::Scenes::Unload(*room.scene);
     engine::FrameLoop::RunFrame(1.0 / 60.0, false);
 }

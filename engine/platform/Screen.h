@@ -2,18 +2,9 @@
 
 #include <optional>
 
+#include "engine/core/math/PixelRect.h"
+
 namespace engine {
-
-/// A rectangle of whole pixels, counted from the bottom left of the screen.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const PixelRect&) const = default;
-    bool Contains(float px, float py) const { return px >= x && py >= y && px < x + width && py < y + height; }
-};
 
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 

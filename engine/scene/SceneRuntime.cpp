@@ -370,8 +370,17 @@ void SceneRuntime::RunSceneLoads() {
         }
         scene->_loaded = true;
         Scenes::MarkLoaded(*scene);
-        for (std::size_t i = 0; i < scene->_roots.size(); ++i) {
-            RefreshActivity(*scene->_roots[i]);
+        // The roots as loaded: a hook may move its object to another scene or add roots while they wake, which
+        // must not make the walk skip the next root.
+        std::vector<State::Changed> roots;
+        roots.reserve(scene->_roots.size());
+        for (const auto& root : scene->_roots) {
+            roots.push_back({root.get(), LifetimeId(root->GetLifetime())});
+        }
+        for (const State::Changed& root : roots) {
+            if (root.id.IsAlive()) {
+                RefreshActivity(*root.object);
+            }
         }
         Scenes::SceneLoaded().Raise(*scene);
     }

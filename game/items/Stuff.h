@@ -313,6 +313,8 @@ private:
 
     void EnableViewColliders(bool value);
     void FollowPlaceSinceDrop(SnapResult& snap) const;
+    /// The finger's world point under `screenPos`, finger offset included, deep enough in front of the camera that
+    /// the floating item is drawn whole.
     engine::Vector3 FingerPoint(const engine::Vector2& screenPos, const engine::Vector3& fingerOffset,
                                 const engine::Camera& cam) const;
     IShelf* ShelfUnderRay(const engine::Vector3& rayPoint, std::size_t rayIndex, const engine::Camera& cam,

@@ -22,6 +22,9 @@
 namespace stowly {
 namespace {
 
+/// How far beyond its own size a floating item keeps from the near plane: room for the pick-up bounce.
+constexpr float FloatingDepthReserve = 2.0f;
+
 void PlayPickUpHaptic() {
     // Without a host (a test scene) there is no haptic service to ask.
     if (vantor::AppHost::Instance() == nullptr) {
@@ -94,11 +97,14 @@ void Stuff::FollowPlaceSinceDrop(SnapResult& snap) const {
 
 engine::Vector3 Stuff::FingerPoint(const engine::Vector2& screenPos, const engine::Vector3& fingerOffset,
                                    const engine::Camera& cam) const {
-    if (UseFingerOffset) {
-        return cam.ScreenToWorldPoint({screenPos.x, screenPos.y, 0}) + fingerOffset;
-    }
-    const engine::Vector2 shifted = screenPos + _dragScreenOffset;
-    return cam.ScreenToWorldPoint({shifted.x, shifted.y, 0});
+    // The room camera is orthographic, so the depth of the finger's point changes nothing on screen; it only has to
+    // keep the whole floating item in front of the near plane, finger offset included, or the item is clipped away.
+    const engine::Vector3 offset = UseFingerOffset ? fingerOffset : engine::Vector3::Zero();
+    const float reach =
+        (_visibleHalfSizeBeforeDrag.Magnitude() + _offsetToCenterBeforeDrag.Magnitude()) * FloatingDepthReserve;
+    const float depth = cam.NearClipPlane() + reach - engine::Vector3::Dot(offset, cam.GetTransform().Forward());
+    const engine::Vector2 point = UseFingerOffset ? screenPos : screenPos + _dragScreenOffset;
+    return cam.ScreenToWorldPoint({point.x, point.y, depth}) + offset;
 }
 
 void Stuff::DragUpdate(const engine::Vector2& screenPos, const engine::Vector3& fingerOffset, const engine::Camera& cam,

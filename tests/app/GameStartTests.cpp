@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/sprites/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "framework/hosting/AppHost.h"
 #include "framework/hosting/AppHostBuilderExtensions.h"
@@ -26,6 +27,7 @@
 #include "toolkit/haptics/QuillVibrationsPlugin.h"
 #include "toolkit/plugin/QuilloraPlugin.h"
 #include "toolkit/singletons/SceneSearch.h"
+#include "toolkit/splash/DefaultAppSplash.h"
 #include "toolkit/splash/QuillAppSplash.h"
 #include "ui/pelora/PeloraPlugin.h"
 
@@ -270,6 +272,16 @@ TEST_F(GameStartTest, TheSplashShowsThroughTheHostsStartThenFadesAndGoes) {
     EXPECT_EQ(quillora::UICamera::Instance()->Camera()->ClearFlags(), engine::CameraClearFlags::Depth);
     Run(0.6);
     EXPECT_EQ(quillora::SceneSearch::FindFirstActive<quillora::QuillAppSplash>(), nullptr);
+}
+
+TEST_F(GameStartTest, TheSplashIsTheStartScenesDrawnLogoNotTheProductName) {
+    Start();
+    Run(0.1);
+    auto* splash =
+        dynamic_cast<quillora::DefaultAppSplash*>(quillora::SceneSearch::FindFirstActive<quillora::QuillAppSplash>());
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->Sprite(),
+              engine::SpriteLibrary::Load("sprites/logo/nookwise-splash.svg", stowly::Bootstrap::SplashPixelHeight));
 }
 
 TEST_F(GameStartTest, ACleanStartLogsNoErrorAndOpensTheFirstRoomAfterTheSplash) {

@@ -3,10 +3,25 @@
 #include "engine/canvas/ISprite.h"
 #include "engine/core/math/Color32.h"
 #include "engine/core/math/MathUtils.h"
+#include "engine/core/types/TypeBuilder.h"
+#include "engine/render/sprites/SpriteLibrary.h"
 
 namespace quillora::ui {
 namespace {
 constexpr float HalfTexel = 0.5f;
+}
+
+void BaseSpriteImage::Describe(engine::TypeBuilder<BaseSpriteImage>& type) {
+    type.Base<engine::Graphic>();
+    type.Property("_sprite", &BaseSpriteImage::SpritePath, &BaseSpriteImage::SetSpritePath);
+}
+
+void BaseSpriteImage::SetSpritePath(std::string path) {
+    std::shared_ptr<const engine::ISprite> drawn =
+        path.empty() ? nullptr : engine::SpriteLibrary::Load(path, SpritePixelHeight);
+    SetSpriteIfChanged(drawn.get());
+    _ownedSprite = std::move(drawn);
+    _spritePath = std::move(path);
 }
 
 void BaseSpriteImage::SetSpriteIfChanged(const engine::ISprite* sprite) {
@@ -16,6 +31,10 @@ void BaseSpriteImage::SetSpriteIfChanged(const engine::ISprite* sprite) {
 }
 
 void BaseSpriteImage::SetSprite(const engine::ISprite* sprite) {
+    if (sprite != _ownedSprite.get()) {
+        _ownedSprite = nullptr;
+        _spritePath.clear();
+    }
     _sprite = sprite;
     SetMaterialDirty();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "engine/canvas/Graphic.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector4.h"
@@ -15,13 +18,23 @@ namespace quillora::ui {
 /// texture rectangle.
 class BaseSpriteImage : public engine::Graphic {
 public:
-    static void Describe(engine::TypeBuilder<BaseSpriteImage>& type) { type.Base<engine::Graphic>(); }
+    /// Raster height of a drawing named in content: a quarter of it covers a 128-unit corner without magnifying.
+    static constexpr int SpritePixelHeight = 256;
+
+    /// Stored under "_sprite": the drawing under the assets folder ("sprites/ui/disc.svg"); empty for none.
+    static void Describe(engine::TypeBuilder<BaseSpriteImage>& type);
 
     const engine::ISprite* Sprite() const { return _sprite; }
     /// A different sprite is stored through `SetSprite`. The sprite must outlive the image or be replaced first.
     void SetSpriteIfChanged(const engine::ISprite* sprite);
-    /// Stores the sprite and marks the material dirty.
+    /// Stores the sprite and marks the material dirty. A drawing set by path is released.
     virtual void SetSprite(const engine::ISprite* sprite);
+
+    /// The drawing that content named, empty when none was named or the sprite was since set from code.
+    const std::string& SpritePath() const { return _spritePath; }
+    /// Draws the picture at `path` at `SpritePixelHeight` and shows it, keeping the raster alive with the image;
+    /// empty shows none. A missing or broken drawing throws `engine::ContentError` naming it.
+    void SetSpritePath(std::string path);
 
     /// The sprite's outer texture rectangle (uMin, vMin, uMax, vMax), zero without a sprite; with `fixBounds` each
     /// side moves half a texel inwards.
@@ -38,6 +51,8 @@ protected:
 
 private:
     const engine::ISprite* _sprite = nullptr;
+    std::shared_ptr<const engine::ISprite> _ownedSprite;
+    std::string _spritePath;
 };
 
 } // namespace quillora::ui

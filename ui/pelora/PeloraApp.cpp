@@ -6,6 +6,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/platform/Locale.h"
 #include "pelora/Pelora.h"
+#include "ui/pelora/PeloraLocalizationProvider.h"
+#include "ui/services/localization/Culture.h"
 
 namespace quillora::pelora_tools {
 namespace {
@@ -23,6 +25,10 @@ void PeloraApp::Init(const std::filesystem::path& dataFolder) {
     configuration.textsFile = engine::Assets::Root() / TextsFile;
     configuration.deviceLanguage = engine::Locale::LanguageCode();
     pelora::Pelora::Start(configuration);
+    // The SDK speaks the device's language (which its settings may stand in for): the interface starts in it.
+    if (const auto culture = PeloraLocalizationProvider::CultureOf(pelora::Pelora::CurrentLanguage())) {
+        localization::Culture::SetCurrent(*culture);
+    }
 }
 
 } // namespace quillora::pelora_tools

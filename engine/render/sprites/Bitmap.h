@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/math/Color32.h"
-#include "engine/render/sprites/PixelRect.h"
+#include "engine/core/math/PixelRect.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/sprites/PixelRect.h"
+#include "engine/core/math/PixelRect.h"
 
 namespace engine {
 

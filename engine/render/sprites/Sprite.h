@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/canvas/ISprite.h"
+#include "engine/core/math/PixelRect.h"
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector4.h"
-#include "engine/render/sprites/PixelRect.h"
 #include "engine/render/sprites/SpritePage.h"
 
 namespace engine {

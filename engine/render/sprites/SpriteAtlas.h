@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/math/PixelRect.h"
 #include "engine/render/sprites/Bitmap.h"
-#include "engine/render/sprites/PixelRect.h"
 #include "engine/render/sprites/ShelfPacker.h"
 #include "engine/render/sprites/SpritePage.h"
 

@@ -112,6 +112,11 @@ std::array<engine::Collider*, PhysicsHelper::RequestCollidersCount>& PhysicsHelp
     return colliders;
 }
 
+std::array<engine::RaycastHit, PhysicsHelper::RequestHitsCount>& PhysicsHelper::RequestHits() {
+    static std::array<engine::RaycastHit, RequestHitsCount> hits{};
+    return hits;
+}
+
 bool PhysicsHelper::IsPointVisibleToUser(const engine::Ray& ray) {
     engine::Vector3 hit;
     return PhysicsVisibility(ray, hit);

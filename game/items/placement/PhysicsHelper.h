@@ -31,6 +31,7 @@ public:
     using VisibilityCheck = std::function<bool(const engine::Ray& ray, engine::Vector3& hitPoint)>;
 
     static constexpr std::size_t RequestCollidersCount = 128;
+    static constexpr std::size_t RequestHitsCount = 16;
 
     static std::uint32_t StuffLookForShelfMask();
     static std::uint32_t IsPointVisibleLayerMask();
@@ -49,6 +50,8 @@ public:
     /// The buffer of 128 colliders that the grid, the touch input and the item's place search fill; valid until the
     /// next query that uses it.
     static std::array<engine::Collider*, RequestCollidersCount>& RequestColliders();
+    /// A buffer of 16 ray hits for queries that hand back several; valid until the next query that uses it.
+    static std::array<engine::RaycastHit, RequestHitsCount>& RequestHits();
 
     /// True when a ray of unbounded length hits nothing on `IsPointVisibleLayerMask`; `hit` gets the hit point when
     /// one blocks it.
@@ -74,6 +77,11 @@ public:
     static bool IsVisibleToUser(const engine::Vector3& worldSnapPos, const engine::Vector3& size,
                                 const engine::Vector3& toCameraDirection, float tolerance,
                                 std::vector<RayHit>& hitPoints);
+
+private:
+    static constexpr std::size_t QueryHitsCount = 10;
+    /// Room for the hits of one multi-hit ray query of this helper's own.
+    static inline std::array<engine::RaycastHit, QueryHitsCount> _hitsForQuerry{};
 };
 
 } // namespace stowly

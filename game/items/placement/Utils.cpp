@@ -10,6 +10,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/geometry/Mesh.h"
 
 namespace stowly {
@@ -70,6 +72,24 @@ float Utils::GetBoundsIntersectionVolume(const engine::Bounds& a, const engine::
 
 engine::Vector2 Utils::ScreenCenter() {
     return {static_cast<float>(engine::Screen::Width()) * 0.5f, static_cast<float>(engine::Screen::Height()) * 0.5f};
+}
+
+float Utils::ScreenToWorldScale(const engine::Camera* camera) {
+    if (camera == nullptr) {
+        camera = engine::Camera::Main();
+    }
+    const int height = engine::Screen::Height();
+    if (camera == nullptr || height <= 0) {
+        return 0.0f;
+    }
+    return 2.0f * camera->OrthographicSize() / static_cast<float>(height);
+}
+
+engine::Rect Utils::BoundsToScreenRect(const engine::Camera& camera, const engine::Bounds& bounds) {
+    const engine::Vector3 first = camera.WorldToScreenPoint({bounds.Min().x, bounds.Max().y, 0.0f});
+    const engine::Vector3 second = camera.WorldToScreenPoint({bounds.Max().x, bounds.Min().y, 0.0f});
+    const float screenHeight = static_cast<float>(engine::Screen::Height());
+    return {first.x, screenHeight - first.y, second.x - first.x, first.y - second.y};
 }
 
 engine::Vector2 Utils::CubicBezier2DAt(const engine::Vector2& origin, const engine::Vector2& c1,
@@ -144,6 +164,35 @@ int Utils::GetChildIndex(const engine::SceneObject& object) {
         return -1;
     }
     return static_cast<int>(object.SiblingIndex());
+}
+
+engine::Bounds Utils::GetAllChildrenBounds(const engine::SceneObject& object) {
+    const engine::Renderer* first =
+        object.ChildCount() > 0 ? object.Child(0).GetComponent<engine::Renderer>() : nullptr;
+    if (first == nullptr) {
+        return {object.GetTransform().Position(), engine::Vector3::Zero()};
+    }
+    engine::Bounds bounds = first->GetBounds();
+    for (std::size_t i = 1; i < object.ChildCount(); ++i) {
+        const engine::Renderer* renderer = object.Child(i).GetComponent<engine::Renderer>();
+        if (renderer != nullptr && renderer->Enabled()) {
+            bounds.Encapsulate(renderer->GetBounds());
+        }
+    }
+    return bounds;
+}
+
+std::shared_ptr<engine::Texture2D> Utils::LoadTexture(const std::filesystem::path& filePath) {
+    return engine::Texture2D::LoadFromFile(filePath);
+}
+
+std::shared_ptr<engine::Texture2D> Utils::CaptureScreenshot() {
+    const int width = engine::Screen::Width();
+    const int height = engine::Screen::Height();
+    auto texture = std::make_shared<engine::Texture2D>(width, height);
+    texture->ReadPixels(0, 0, width, height);
+    texture->Apply();
+    return texture;
 }
 
 std::optional<engine::Bounds> Utils::GetLocalShapeBounds(const engine::SceneObject& object) {

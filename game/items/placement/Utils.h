@@ -1,12 +1,15 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/math/Bounds.h"
+#include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/physics/Collider.h"
@@ -18,6 +21,8 @@
 namespace engine {
 class Camera;
 class Canvas;
+class Sprite;
+class Texture2D;
 } // namespace engine
 
 namespace stowly {
@@ -50,6 +55,13 @@ public:
 
     /// The middle of the screen, in pixels.
     static engine::Vector2 ScreenCenter();
+    /// World units per screen pixel of an orthographic camera: 2 × its orthographic size ÷ the screen height. With
+    /// no camera the main one; 0 when there is none either.
+    static float ScreenToWorldScale(const engine::Camera* camera);
+    /// The screen rectangle of `bounds` from the screen points of (min x, max y, 0) and (max x, min y, 0), with y
+    /// counted from the top of the screen: x = first.x, y = screen height − first.y, width = second.x − first.x,
+    /// height = first.y − second.y.
+    static engine::Rect BoundsToScreenRect(const engine::Camera& camera, const engine::Bounds& bounds);
 
     static engine::Vector2 CubicBezier2DAt(const engine::Vector2& origin, const engine::Vector2& c1,
                                            const engine::Vector2& c2, const engine::Vector2& destination, float t);
@@ -110,6 +122,16 @@ public:
 
     /// The object's index among its parent's children; -1 for a root.
     static int GetChildIndex(const engine::SceneObject& object);
+    /// The bounds of the first child's renderer grown by every other child's enabled renderer; zero bounds at the
+    /// object's position without children (or when the first child draws nothing).
+    static engine::Bounds GetAllChildrenBounds(const engine::SceneObject& object);
+
+    /// An image file decoded into a texture; null when it is missing or no image.
+    static std::shared_ptr<engine::Texture2D> LoadTexture(const std::filesystem::path& filePath);
+    /// A sprite over the whole of an image file with its pivot at the bottom left; null when it can't be read.
+    static std::shared_ptr<engine::Sprite> CreateNewSprite(const std::filesystem::path& filePath, float pixelsPerUnit);
+    /// The screen's present pixels as a texture; needs a render device (`InvalidOperationError` without one).
+    static std::shared_ptr<engine::Texture2D> CaptureScreenshot();
 
     /// The box in the object's local space that its shape marks: its mesh's bounds, else its box collider's box
     /// (one that is switched off still counts). Shelves, holes and areas read their extent from it.

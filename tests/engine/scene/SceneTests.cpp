@@ -23,6 +23,16 @@ void TestSource(Scene& scene, std::string_view name) {
     if (name == "Broken") {
         throw std::runtime_error("broken scene file");
     }
+    if (name == "Keeper") {
+        // The first root leaves for the scene that outlives loads while it wakes, as singletons do.
+        testing::Recorder& keeper = AddRecorder(root, "keeper");
+        keeper.onHook = [](testing::Recorder& self, std::string_view hook) {
+            if (hook == "Created") {
+                self.GetSceneObject().DontDestroyOnLoad();
+            }
+        };
+        AddRecorder(scene.CreateObject("Next"), "next");
+    }
 }
 
 class Loading : public ::testing::Test {
@@ -65,6 +75,14 @@ TEST_F(Loading, LoadedObjectsWaitForStepTwoThenTheNotificationThenStart) {
     EXPECT_EQ(TakeLog(),
               (Lines{"root:Created", "root:Enabled", "child:Created", "child:Enabled", "loaded:Room", "root:Started",
                      "child:Started", "root:Update", "child:Update", "root:LateUpdate", "child:LateUpdate"}));
+}
+
+TEST_F(Loading, ARootThatLeavesWhileWakingDoesNotMakeTheNextOneSleep) {
+    Scene& scene = Scenes::LoadAdditive("Keeper");
+    RunFrame();
+    const Lines log = TakeLog();
+    EXPECT_NE(std::find(log.begin(), log.end(), "next:Created"), log.end());
+    EXPECT_TRUE(scene.Find("Next")->ActiveInHierarchy());
 }
 
 TEST_F(Loading, TwoLoadsOfOneNameAreTwoScenes) {

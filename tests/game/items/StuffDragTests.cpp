@@ -3,9 +3,17 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "framework/hosting/AppHost.h"
+#include "framework/hosting/CommonAppHostBuilder.h"
+#include "framework/ioc/ServiceFluentDescriptorExtensions.h"
+#include "game/items/PredefinedStuffSnap.h"
 #include "game/items/extensions/AbstractStuffExtension.h"
+#include "game/items/placement/Utils.h"
+#include "game/items/places/StuffTargetPlaces.h"
+#include "game/records/GameSettings.h"
 #include "game/records/RecordTypes.h"
 #include "game/records/level/LevelData.h"
+#include "tests/game/EffectsFixture.h"
 #include "tests/game/items/PlacementTestScene.h"
 
 namespace stowly {
@@ -85,8 +93,9 @@ TEST_F(StuffDrag, ADropOverAPlaceSnapsOntoItsCellsAndTellsListenersToPlayFeedbac
 TEST_F(StuffDrag, AnItemThatNeverHadAPlaceGoesBackAndFails) {
     const Vector3 start = item->GetTransform().Position();
     DragTo({4, 0, 4}, false);
-    EXPECT_TRUE(Near(item->GetTransform().Position(),
-                     camera->ScreenToWorldPoint({Screen({4, 0, 4}).x, Screen({4, 0, 4}).y, 0})));
+    const Vector2 floating = Screen(item->GetTransform().Position());
+    EXPECT_NEAR(floating.x, Screen({4, 0, 4}).x, 0.01f) << "under the finger";
+    EXPECT_NEAR(floating.y, Screen({4, 0, 4}).y, 0.01f);
     EXPECT_EQ(item->CurrentViewState(), Stuff::ViewState::NoSnap) << "floating under the finger";
     item->StopDrag(camera, nullptr, true);
     EXPECT_TRUE(Near(item->GetTransform().Position(), start));
@@ -134,6 +143,22 @@ TEST_F(StuffDrag, FromFloatingOntoAPlaceJumpsAndFromPlaceToPlaceGlidesButTheDrop
         engine::FrameLoop::RunFrame(1.0 / 60.0, false);
     }
     EXPECT_TRUE(Near(item->GetTransform().Position(), dropped)) << "no glide outlives the drop";
+}
+
+TEST_F(StuffDrag, AFloatingItemStaysWholeInFrontOfTheCameraOverTheFinger) {
+    // An offset towards the camera would put the finger's point behind the near plane, where nothing is drawn.
+    camera->SetNearClipPlane(1);
+    const Vector3 towardsCamera(0, 2, 0);
+    item->StartDrag(Screen({4, 0, 4}), towardsCamera, *camera);
+    item->DragUpdate(Screen({4, 0, -4}), towardsCamera, *camera, nullptr);
+    ASSERT_EQ(item->CurrentViewState(), Stuff::ViewState::NoSnap);
+    const engine::Bounds bounds = item->GetVisibleBounds();
+    const float nearestDepth = camera->GetTransform().Position().y - bounds.Max().y;
+    EXPECT_GE(nearestDepth, camera->NearClipPlane());
+    const Vector2 shown = Screen(bounds.Center());
+    const Vector2 finger = Screen({4, 0, -4});
+    EXPECT_NEAR(shown.x, finger.x, 0.01f);
+    EXPECT_NEAR(shown.y, finger.y, 0.01f);
 }
 
 TEST_F(StuffDrag, AShelfThatRefusesTheItemIsLookedThroughAndABlockerStopsTheRay) {
@@ -207,6 +232,125 @@ TEST_F(StuffDrag, PickUpRulesFollowTheComponentAndItsSwitches) {
     EXPECT_EQ(Stuff::TryGetStuffFromTransform(&item->GetTransform()), nullptr);
 }
 
+TEST_F(StuffDrag, APickUpBouncesOnlyFromTheSecondOnAndHapticsStartWithTheSecond) {
+    std::shared_ptr<vantor::IAppHost> host = vantor::AppHost::CreateDefault()->Build();
+    auto haptics = std::make_shared<testing::RecordingHaptics>();
+    vantor::ioc::CreateService(host->ServiceContainer(), haptics).BindTo<quillora::IHapticService>().AsSingleton();
+    host->RunAsync({});
+    DragTo({0, 0, 0});
+    EXPECT_TRUE(haptics->played.empty()) << "the first pick-up is silent";
+    DragTo({0.5f, 0, 0.5f});
+    EXPECT_EQ(haptics->played,
+              std::vector<quillora::HapticFeedbackType>{quillora::HapticFeedbackType::SoftLightImpact});
+}
+
+TEST_F(StuffDrag, ADropBouncesFromTheTunedScaleBackWithinTheTunedTimeAndNotWithoutBounce) {
+    const auto settings = GameSettings::Instance();
+    const Vector3 normal = item->GetTransform().LocalScale();
+    DragTo({0, 0, 0});
+    EXPECT_TRUE(Near(item->GetTransform().LocalScale(), normal * settings->StuffBounceScale()));
+    bool completed = false;
+    item->BounceAnimationTo(normal, [&completed] { completed = true; });
+    const int frames = static_cast<int>(settings->StuffBounceTime() * 60.0f) + 2;
+    for (int frame = 0; frame < frames; ++frame) {
+        engine::FrameLoop::RunFrame(1.0 / 60.0, false);
+    }
+    EXPECT_TRUE(completed);
+    EXPECT_TRUE(Near(item->GetTransform().LocalScale(), normal));
+
+    item->UseBounce = false;
+    completed = false;
+    item->BounceAnimationTo(normal, [&completed] { completed = true; });
+    DragTo({0.5f, 0, 0.5f});
+    for (int frame = 0; frame < frames; ++frame) {
+        engine::FrameLoop::RunFrame(1.0 / 60.0, false);
+    }
+    EXPECT_FALSE(completed) << "without the bounce nothing runs, not even the callback";
+    EXPECT_TRUE(Near(item->GetTransform().LocalScale(), normal));
+}
+
+TEST_F(StuffDrag, MovingToTheSamePlaceTakesTheOthersPoseAndStandsOnItsBottom) {
+    Stuff& other = Item({0.5f, 0.6f, 0.5f}, false, false, {0, 0.3f, 0});
+    other.GetTransform().SetPosition({2, 1, 3});
+    struct Case {
+        float otherYaw;
+        float expectedYaw;
+    };
+    for (const Case c : {Case{270, 270}, Case{45, 0}}) {
+        other.GetTransform().SetRotation(engine::Quaternion::Euler({0, c.otherYaw, 0}));
+        item->MoveToTheSamePlace(other);
+        EXPECT_NEAR(item->GetTransform().EulerAngles().y, c.expectedYaw, 1e-3f) << "pose 0 when none is within 5";
+        const engine::Bounds mine = item->GetVisibleBounds();
+        const engine::Bounds theirs = other.GetVisibleBounds();
+        EXPECT_NEAR(mine.Min().y, theirs.Min().y, 1e-4f) << c.otherYaw;
+        EXPECT_NEAR(mine.Center().x, theirs.Center().x, 1e-4f) << c.otherYaw;
+        EXPECT_NEAR(mine.Center().z, theirs.Center().z, 1e-4f) << c.otherYaw;
+    }
+}
+
+TEST_F(StuffDrag, DeveloperPlacementsFindAFreeAllowedPlaceOrAnAuthoredOne) {
+    item->TargetPlaces()->AddTargetShelf(*shelf);
+    ASSERT_TRUE(item->Debug_TrySnapToAnyValidPlace());
+    EXPECT_EQ(item->GetSceneObject().Parent(), &shelf->GetSceneObject());
+    EXPECT_FALSE(CellsFreeUnder(*item));
+    EXPECT_EQ(snaps, std::vector<bool>{false});
+
+    Stuff& crowded = Item({0.5f, 0.3f, 0.5f}, false, false, {0, 0.15f, 0});
+    crowded.TargetPlaces()->AddTargetShelf(*shelf);
+    shelf->Grid()->OccupyCells(shelf->Grid()->AllCellsArea(), false);
+    EXPECT_FALSE(crowded.Debug_TrySnapToAnyValidPlace()) << "free cells are required";
+    EXPECT_FALSE(crowded.IsSnapped());
+
+    GridShelf& other = Shelf(2, 2, {5, 0, 0});
+    engine::SceneObject& authored = scene->CreateObject("Predefined");
+    PredefinedStuffSnap& predefined = authored.AddComponent<PredefinedStuffSnap>();
+    crowded.ApplyPredefinedSnap(&predefined);
+    EXPECT_FALSE(crowded.IsSnapped()) << "no place authored: nothing";
+    predefined.shelf = &other.GetSceneObject();
+    predefined.rotationIndex = 1;
+    predefined.snapRotation = {0, 270, 0};
+    predefined.snapArea = CellsArea({0, 0}, {1, 1});
+    predefined.centerOffset = crowded.GetCenterOffset();
+    predefined.snapPosition = other.Grid()->GetCellWorldCenter(0, 0) + Vector3(0.125f, 0, 0.125f);
+    crowded.ApplyPredefinedSnap(&predefined);
+    ASSERT_TRUE(crowded.IsSnapped());
+    EXPECT_EQ(crowded.CurrentSnap()->rotation, crowded.PossibleRotations()[1]);
+    EXPECT_EQ(crowded.GetSceneObject().Parent(), &other.GetSceneObject());
+    EXPECT_FALSE(other.Grid()->CellsAreFree(predefined.snapArea));
+    EXPECT_TRUE(Near(crowded.GetTransform().Position(), predefined.snapPosition));
+}
+
+TEST_F(StuffDrag, AWallItemFindsTheWallNearItKeepingItsRotation) {
+    // The wall stands at +z; its grid's up points out of it, towards -z.
+    engine::SceneObject& board = scene->CreateObject("Wall");
+    board.GetTransform().SetPositionAndRotation({0, 1, 3}, engine::Quaternion::Euler({-90, 0, 0}));
+    auto& shape = board.AddComponent<engine::BoxCollider>();
+    shape.SetCenter({0, -Board / 2, 0});
+    shape.SetSize({2, Board, 2});
+    board.SetActive(false);
+    GridShelf& wall = board.AddComponent<GridShelf>();
+    wall.RespectVisibilty = false;
+    board.SetActive(true);
+    Stuff& picture = Item({0.5f, 0.1f, 0.5f}, false, true);
+    const engine::Quaternion hanging = engine::Quaternion::Euler({-90, 0, 0});
+    picture.GetTransform().SetPositionAndRotation({0.1f, 1.1f, 2.8f}, hanging);
+    engine::Physics::SyncTransforms();
+    ASSERT_TRUE(wall.Grid()->IsWall());
+    ASSERT_TRUE(picture.SnapToClosestPossibleShelfAndKeepRotation(false));
+    EXPECT_EQ(picture.GetSceneObject().Parent(), &wall.GetSceneObject());
+    EXPECT_LT(engine::Quaternion::Angle(picture.GetTransform().Rotation(), hanging), 0.01f);
+    EXPECT_FALSE(wall.Grid()->CellsAreFree(picture.CurrentSnap()->cellsArea));
+    // Its thickness counts as at least one cell off the wall, so its centre stands half a cell out.
+    EXPECT_NEAR(picture.GetVisibleBounds().Center().z, 3 - Utils::CellSize / 2, 1e-3f);
+
+    Stuff& kept = Item({0.5f, 0.1f, 0.5f}, false, true);
+    kept.GetTransform().SetPositionAndRotation({-0.6f, 1.4f, 2.95f}, hanging);
+    const Vector3 where = kept.GetTransform().Position();
+    ASSERT_TRUE(kept.SnapToClosestPossibleShelfAndKeepRotation(true));
+    EXPECT_TRUE(Near(kept.GetTransform().Position(), where)) << "it takes cells where it is";
+    EXPECT_FALSE(wall.Grid()->CellsAreFree(kept.CurrentSnap()->cellsArea));
+}
+
 class StuffSave : public StuffDrag {
 protected:
     LevelObjectsIndex Index() {
@@ -275,6 +419,55 @@ TEST_F(StuffSave, RecordsOnMissingPlacesOutsideCellsOrInsideTheItemAreRefused) {
     record.rotationIndex = 9;
     item->LoadFromSaveData(data, index);
     EXPECT_EQ(record.rotationIndex, 0) << "a pose index out of range reads as pose 0";
+}
+
+TEST_F(StuffSave, AnItemShownInItsVerticalViewIsRestoredExactlyWhereItWasSaved) {
+    // The vertical view's centre lies elsewhere than the default view's, so a restore measured with the default
+    // view's offset would shift the item.
+    engine::SceneObject& object = scene->CreateObject("Frame");
+    object.SetActive(false);
+    object.AddComponent<engine::MeshFilter>().SetSharedMesh(BoxMesh({0.5f, 0.1f, 0.5f}, {0, 0.05f, 0}));
+    object.AddComponent<engine::MeshRenderer>();
+    object.AddComponent<engine::BoxCollider>().SetSize({0.5f, 0.1f, 0.5f});
+    engine::SceneObject& upright = object.CreateChild("Upright");
+    upright.GetTransform().SetLocalPosition({0.2f, 0, 0});
+    upright.AddComponent<engine::MeshFilter>().SetSharedMesh(BoxMesh({0.5f, 0.5f, 0.1f}, {0, 0.25f, 0.3f}));
+    upright.AddComponent<engine::MeshRenderer>();
+    upright.AddComponent<engine::BoxCollider>().SetSize({0.5f, 0.5f, 0.1f});
+    upright.AddComponent<StuffView>();
+    Stuff& frame = object.AddComponent<Stuff>();
+    frame.ForWall = true;
+    object.SetActive(true);
+    ASSERT_NE(frame.VerticalView(), nullptr);
+    const auto wallPose = frame.PossibleRotations().back();
+    ASSERT_TRUE(wallPose->IsVertical());
+
+    auto snap = std::make_shared<SnapResult>();
+    snap->shelf = engine::Ref<IShelf>(shelf);
+    snap->rotation = wallPose;
+    snap->snapRotation = wallPose->angles;
+    snap->snapPosition = {0.25f, 0.3f, 0.25f};
+    snap->cellsArea = CellsArea({4, 4}, {5, 5});
+    frame.SnapToResult(snap);
+    ASSERT_EQ(frame.CurrentView(), frame.VerticalView());
+    const Vector3 saved = frame.GetTransform().Position();
+    ASSERT_FALSE(Near(frame.VerticalView()->OffsetToCenter(), frame.GetCenterOffset())) << "the fixture's point";
+
+    shelf->InitID();
+    frame.InitID();
+    LevelObjectsIndex index;
+    index[shelf->ID()] = shelf;
+    LevelData data;
+    frame.SaveToSaveData(data);
+    frame.RemoveFromLevel();
+    frame.GetSceneObject().SetParent(nullptr, true);
+    frame.SetVisibleView(true);
+    frame.GetTransform().SetPosition({-3, 2, 1});
+    ASSERT_TRUE(frame.SaveDataIsValid(data, index));
+    frame.LoadFromSaveData(data, index);
+    EXPECT_TRUE(Near(frame.GetTransform().Position(), saved));
+    EXPECT_EQ(frame.CurrentView(), frame.VerticalView());
+    EXPECT_EQ(data.Stuff[frame.ID()].rotationIndex, wallPose->index);
 }
 
 } // namespace

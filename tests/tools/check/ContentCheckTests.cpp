@@ -39,7 +39,8 @@ protected:
         _folder = fs::temp_directory_path() / ("nookwise-check-" + std::to_string(getpid()));
         fs::remove_all(_folder);
         fs::create_directories(_folder);
-        for (const char* part : {"models", "materials", "shaders", "sprites", "resources", "templates", "input"}) {
+        for (const char* part : {"models", "materials", "shaders", "sprites", "resources", "templates", "input",
+                                 "animations", "animators", "sounds"}) {
             if (fs::exists(real / part)) {
                 fs::create_directory_symlink(real / part, _folder / part);
             }

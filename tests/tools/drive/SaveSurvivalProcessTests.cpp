@@ -125,8 +125,8 @@ TEST(SaveSurvival, ARecordSurvivesPauseResumeAndQuit) {
         before = RecordOf(driver);
         EXPECT_EQ(before["LevelNumber"], 7);
         EXPECT_EQ(before["LevelName"], "lvl1");
+        driver.Ask("step 240"); // the saved level loads and runs
         ASSERT_TRUE(driver.Ask("pause").value("ok", false));
-        driver.Ask("step 2");
         EXPECT_EQ(StoredRecord(data), RecordOf(driver)) << "a pause writes the whole record";
         driver.Ask("resume");
         driver.Ask("step 5");

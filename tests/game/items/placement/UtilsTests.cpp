@@ -1,5 +1,11 @@
+#include <filesystem>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/sprites/Sprite.h"
 #include "game/items/placement/Utils.h"
 #include "tests/game/items/PlacementTestScene.h"
 
@@ -83,6 +89,58 @@ TEST_F(UtilsInScene, ClosestSearchSkipsTheExceptedSubtreeAndLooksAtParentsWhenAs
     EXPECT_EQ(Utils::GetClosest<GridShelf>({9, 9, 9}, 1, true, point), nullptr);
     EXPECT_TRUE(Near(point, {}));
     EXPECT_EQ(Utils::GetAllInBounds<GridShelf>({{0, 0.5f, 0}, {1, 2, 1}}, nullptr).size(), 2u);
+}
+
+TEST_F(UtilsInScene, ScreenHelpersFollowTheOrthographicCamera) {
+    engine::SceneObject& eye = scene->CreateObject("Camera");
+    eye.GetTransform().SetPosition({0, 0, -10});
+    auto& camera = eye.AddComponent<engine::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(4.8f);
+    const engine::Vector2 centre = Utils::ScreenCenter();
+    const float pixelsPerUnit = 2 * centre.y / 9.6f;
+    EXPECT_FLOAT_EQ(Utils::ScreenToWorldScale(&camera), 1 / pixelsPerUnit) << "9.6 units over the screen's height";
+    // A unit box at the centre: its top lies half a unit above the middle, which counts down from the top.
+    const engine::Rect rect = Utils::BoundsToScreenRect(camera, {{0, 0, 0}, {1, 1, 1}});
+    EXPECT_NEAR(rect.x, centre.x - pixelsPerUnit / 2, 1e-2f);
+    EXPECT_NEAR(rect.y, centre.y - pixelsPerUnit / 2, 1e-2f);
+    EXPECT_NEAR(rect.width, pixelsPerUnit, 1e-2f);
+    EXPECT_NEAR(rect.height, pixelsPerUnit, 1e-2f);
+}
+
+TEST_F(UtilsInScene, ChildrenBoundsStartAtTheFirstChildAndSkipSwitchedOffRenderers) {
+    engine::SceneObject& parent = scene->CreateObject("Parent");
+    EXPECT_TRUE(Near(Utils::GetAllChildrenBounds(parent).Size(), {})) << "no children: zero bounds";
+    auto child = [&](const char* name, Vector3 at) -> engine::MeshRenderer& {
+        engine::SceneObject& object = parent.CreateChild(name);
+        object.GetTransform().SetPosition(at);
+        object.AddComponent<engine::MeshFilter>().SetSharedMesh(BoxMesh({1, 1, 1}));
+        return object.AddComponent<engine::MeshRenderer>();
+    };
+    child("First", {0, 0, 0});
+    child("Second", {2, 0, 0});
+    child("Off", {0, 5, 0}).SetEnabled(false);
+    const engine::Bounds bounds = Utils::GetAllChildrenBounds(parent);
+    EXPECT_TRUE(Near(bounds.Min(), {-0.5f, -0.5f, -0.5f}));
+    EXPECT_TRUE(Near(bounds.Max(), {2.5f, 0.5f, 0.5f}));
+}
+
+TEST(Utils, PicturesAreReadFromFilesAndMissingOnesGiveNothing) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("nookwise-utils-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    engine::Texture2D picture(4, 2);
+    ASSERT_TRUE(picture.SavePNG(folder / "photo.png"));
+    const auto texture = Utils::LoadTexture(folder / "photo.png");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 4);
+    const auto sprite = Utils::CreateNewSprite(folder / "photo.png", 50);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->NormalizedPivot(), engine::Vector2(0, 0));
+    EXPECT_FLOAT_EQ(sprite->PixelsPerUnit(), 50);
+    EXPECT_EQ(Utils::LoadTexture(folder / "none.png"), nullptr);
+    EXPECT_EQ(Utils::CreateNewSprite(folder / "none.png", 50), nullptr);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-/// A block of whole pixels in an image: its corner (`x`, `y`), counted from the bottom left, and its size.
+/// A block of whole pixels in an image or on the screen: its corner (`x`, `y`), counted from the bottom left, and its
+/// size.
 struct PixelRect {
     int x = 0;
     int y = 0;
@@ -22,6 +23,12 @@ struct PixelRect {
     /// True when every pixel of `other` lies inside this block.
     constexpr bool Contains(const PixelRect& other) const {
         return other.x >= x && other.y >= y && other.XMax() <= XMax() && other.YMax() <= YMax();
+    }
+    /// True when the point (`px`, `py`) lies inside: the left and bottom edges belong to the block, the right and top
+    /// edges do not.
+    constexpr bool Contains(float px, float py) const {
+        return px >= static_cast<float>(x) && py >= static_cast<float>(y) && px < static_cast<float>(XMax()) &&
+               py < static_cast<float>(YMax());
     }
 };
 
