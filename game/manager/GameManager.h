@@ -24,6 +24,9 @@ class TypeBuilder;
 } // namespace engine
 
 namespace stowly {
+namespace settings {
+enum class SettingsScreenMode : int;
+}
 
 class FXManager;
 class GameHudManager;
@@ -57,7 +60,7 @@ public:
     engine::Task<void> Init(engine::CancellationToken token);
 
     /// Loads and runs the level that the save record names. Fails with `engine::ArgumentOutOfRangeError`
-    /// "GameSaveData.Instance .LevelName is nul or empty" without a name, and with the loader's errors (the loader is
+    /// "GameSaveData.Instance.LevelName is nul or empty" without a name, and with the loader's errors (the loader is
     /// then `Ready` again).
     engine::Task<void> LoadLevelAsync(engine::CancellationToken token);
     /// Unloads the level scene.
@@ -139,6 +142,7 @@ private:
     std::string TrackingName() const;
     void SetDefaultLightEnabled(bool enabled);
     void SetLevelControlsVisible(bool visible);
+    void SetSettingsButtonMode(settings::SettingsScreenMode mode);
     void ShowResultScreen(const LevelReward& reward, int gemsRewardMultiplier, int levelSize, bool isVip,
                           std::shared_ptr<engine::ISprite> roomPhoto);
     void ShowFailScreen();
