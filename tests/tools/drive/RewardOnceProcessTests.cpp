@@ -13,11 +13,14 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr int FramesToLoadTheLevel = 240;
-constexpr int FramesToShowTheCompleteButton = 60;
-constexpr int FramesToShowTheResult = 120;                // the camera zooms out for 1 s first
-constexpr int FramesUntilTheCloseButtonTakesClicks = 240; // it waits 3 s
+// Waits are polled, so that a slow machine only makes them longer; these are their upper bounds.
+constexpr int PollFrames = 10;
+constexpr int FramesToLoadTheLevel = 600;
+constexpr int FramesToShowTheCompleteButton = 120;
+constexpr int FramesToShowTheResult = 300;                // the camera zooms out for 1 s first
+constexpr int FramesUntilTheCloseButtonTakesClicks = 400; // it waits 3 s
 constexpr int FramesToCloseTheResult = 180;
+constexpr const char* PauseButton = "GameHud/Safe/Pause";
 constexpr const char* CompleteButton = "GameHud/Safe/Complete";
 constexpr const char* CloseButton = "ResultScreen/CloseButton";
 constexpr int GemsIndex = 0;
@@ -30,7 +33,7 @@ fs::path FreshFolder(const std::string& name) {
     return folder;
 }
 
-/// The driver as a separate process on `data`, spoken to a line at a time; its log is dropped.
+/// The driver as a separate process on `data`, spoken to a line at a time; its log goes to "drive-log.txt" there.
 class Driver {
 public:
     explicit Driver(const fs::path& data) {
@@ -43,11 +46,12 @@ public:
         if (_pid == 0) {
             ::dup2(toChild[0], STDIN_FILENO);
             ::dup2(fromChild[1], STDOUT_FILENO);
-            std::freopen("/dev/null", "w", stderr);
+            // The log stays beside the data, for a failure to be read.
+            std::freopen((data / "drive-log.txt").c_str(), "a", stderr);
             ::close(toChild[1]);
             ::close(fromChild[0]);
             const std::string folder = data.string();
-            ::execl(NOOKWISE_DRIVE_BINARY, NOOKWISE_DRIVE_BINARY, "--data-dir", folder.c_str(), "--seed", "7",
+            ::execl(NOOKWISE_DRIVE_BINARY, NOOKWISE_DRIVE_BINARY, "--data-dir", folder.c_str(), "--seed", "1",
                     static_cast<char*>(nullptr));
             ::_exit(127);
         }
@@ -81,8 +85,11 @@ public:
         return line.empty() ? json() : json::parse(line);
     }
 
-    json Record() { return Ask("record").value("value", json()); }
+    /// The save record as it would be written now; empty before the start scene has loaded it.
+    json Record() { return Ask("record").value("value", json::object()); }
     int Errors() { return Ask("stats").value("errors", -1); }
+    /// Whether a touch would reach the interface button at `path` now.
+    bool Shows(const std::string& path) { return Ask("buttons").dump().find('"' + path + '"') != std::string::npos; }
     bool ResultShows() { return !Ask("find ResultScreen").value("objects", json::array()).empty(); }
 
     /// Taps the interface button whose path ends in `name`; false when no touch reaches one.
@@ -99,6 +106,18 @@ public:
             }
         }
         return false;
+    }
+
+    /// Steps `PollFrames` at a time until `done` holds, at most `frames` frames; whether it came to hold.
+    template <class Predicate>
+    bool StepUntil(Predicate done, int frames) {
+        for (int stepped = 0; !done(); stepped += PollFrames) {
+            if (stepped >= frames) {
+                return false;
+            }
+            Ask("step " + std::to_string(PollFrames));
+        }
+        return true;
     }
 
     /// Quits the game as the player would and waits for the process; its exit status.
@@ -135,6 +154,11 @@ bool Completed(const json& record, const std::string& level) {
     return false;
 }
 
+/// Whether a loaded record names another level than the first: the first is paid and done.
+bool MovedOn(const json& record) {
+    return record.contains("LevelName") && record["LevelName"] != "lvl1";
+}
+
 /// Where, between the complete button and the result screen's close, the player leaves the game.
 struct QuitMoment {
     const char* name;
@@ -143,15 +167,18 @@ struct QuitMoment {
     int framesAfterClosing;
 };
 
+/// Waits for the result screen's close button to take clicks and taps it, which pays.
+void CloseTheResult(Driver& driver) {
+    EXPECT_TRUE(driver.StepUntil([&] { return driver.Tap(CloseButton); }, FramesUntilTheCloseButtonTakesClicks))
+        << driver.Ask("buttons").dump();
+}
+
 /// Plays on from wherever a run stands to the end of the result screen: taps the complete button when it shows, then
 /// closes the result screen when it shows.
 void FinishTheLevel(Driver& driver) {
-    if (driver.Tap(CompleteButton)) {
-        driver.Ask("step " + std::to_string(FramesToShowTheResult));
-    }
-    if (driver.ResultShows()) {
-        driver.Ask("step " + std::to_string(FramesUntilTheCloseButtonTakesClicks));
-        EXPECT_TRUE(driver.Tap(CloseButton)) << driver.Ask("buttons").dump();
+    const bool completing = driver.Tap(CompleteButton);
+    if (driver.StepUntil([&] { return driver.ResultShows(); }, completing ? FramesToShowTheResult : 0)) {
+        CloseTheResult(driver);
         driver.Ask("step " + std::to_string(FramesToCloseTheResult));
     }
 }
@@ -167,27 +194,30 @@ TEST_P(RewardOnce, AFinishedLevelPaysExactlyOnceWhereverTheGameIsLeft) {
     json reward;
     {
         Driver driver(data);
-        ASSERT_TRUE(driver.Ask("step " + std::to_string(FramesToLoadTheLevel)).value("ok", false));
-        start = driver.Record();
-        ASSERT_EQ(start.value("LevelName", json()), "lvl1") << "the first start opens the first room";
-        reward = driver.Ask("settings").value("value", json()).at("_firstLevelReward");
+        // The space key fills the room once the level runs (its pause button shows); the complete button follows.
+        ASSERT_TRUE(driver.StepUntil([&] { return driver.Shows(PauseButton); }, FramesToLoadTheLevel));
         driver.Ask("key space down");
         driver.Ask("step 2");
         driver.Ask("key space up");
-        driver.Ask("step " + std::to_string(FramesToShowTheCompleteButton));
-        ASSERT_TRUE(driver.Tap(CompleteButton)) << driver.Ask("buttons").dump();
+        ASSERT_TRUE(driver.StepUntil([&] { return driver.Tap(CompleteButton); }, FramesToShowTheCompleteButton))
+            << driver.Ask("buttons").dump();
+        start = driver.Record();
+        ASSERT_EQ(start.value("LevelName", json()), "lvl1") << "the first start opens the first room";
+        reward = driver.Ask("settings").value("value", json()).at("_firstLevelReward");
         driver.Ask("step " + std::to_string(moment.framesAfterComplete));
         if (moment.closeTheResult) {
-            ASSERT_TRUE(driver.ResultShows());
-            driver.Ask("step " + std::to_string(FramesUntilTheCloseButtonTakesClicks));
-            ASSERT_TRUE(driver.Tap(CloseButton)) << driver.Ask("buttons").dump();
+            ASSERT_TRUE(driver.StepUntil([&] { return driver.ResultShows(); }, FramesToShowTheResult));
+            CloseTheResult(driver);
             driver.Ask("step " + std::to_string(moment.framesAfterClosing));
         }
         EXPECT_EQ(driver.Errors(), 0);
         ASSERT_EQ(driver.Quit(), 0);
     }
     Driver again(data);
-    again.Ask("step " + std::to_string(FramesToLoadTheLevel));
+    // The room comes back with its items placed: either its complete button or its result screen shows.
+    EXPECT_TRUE(
+        again.StepUntil([&] { return again.ResultShows() || again.Shows(CompleteButton) || MovedOn(again.Record()); },
+                        FramesToLoadTheLevel));
     FinishTheLevel(again);
     const json end = again.Record();
     EXPECT_EQ(Currency(end, GemsIndex), Currency(start, GemsIndex) + reward.at("_gems").get<int>());
@@ -198,7 +228,9 @@ TEST_P(RewardOnce, AFinishedLevelPaysExactlyOnceWhereverTheGameIsLeft) {
     EXPECT_FALSE(again.ResultShows());
     EXPECT_EQ(again.Errors(), 0);
     EXPECT_EQ(again.Quit(), 0);
-    fs::remove_all(data);
+    if (!HasFailure()) {
+        fs::remove_all(data);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
