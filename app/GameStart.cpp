@@ -19,9 +19,10 @@ engine::Task<void> ActivateStartSceneOnceAwake() {
 
 } // namespace
 
-void StartGame(const engine::DataFolder& dataFolder, GameHostStarter startHost) {
+void StartGame(const engine::DataFolder& dataFolder, GameHostStarter startHost, std::optional<std::uint32_t> seed) {
     quillora::pelora_tools::PeloraApp::Init(dataFolder.Path());
     stowly::GameManager::SetPhotoFolder(&dataFolder);
+    stowly::GameManager::SetRandomSeed(seed);
     stowly::Bootstrap::SetHostStarter(std::move(startHost));
     engine::Scenes::LoadAdditive(StartSceneName);
     ActivateStartSceneOnceAwake();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "app/Bootstrap.h"
 
 namespace engine {
@@ -14,9 +17,10 @@ using GameHostStarter = stowly::Bootstrap::HostStarter;
 
 /// Starts the publisher SDK on `dataFolder` (which outlives the game), points the room photos at it and opens the start
 /// scene, whose bootstrap wakes at the next frame, composes the host (through `startHost` when given) and starts it;
-/// the start scene then becomes the active scene. Called once, by the runtime, after the window and the renderer are
-/// up.
-void StartGame(const engine::DataFolder& dataFolder, GameHostStarter startHost = {});
+/// the start scene then becomes the active scene. `seed`, when given, is what the game manager seeds the random
+/// generator with instead of the clock. Called once, by the runtime, after the window and the renderer are up.
+void StartGame(const engine::DataFolder& dataFolder, GameHostStarter startHost = {},
+               std::optional<std::uint32_t> seed = std::nullopt);
 
 /// The scene that the game starts in.
 inline constexpr const char* StartSceneName = "Start";

@@ -80,6 +80,11 @@ void ShowInterstitial(std::string_view placement) {
     }
 }
 
+std::optional<std::uint32_t>& RandomSeed() {
+    static std::optional<std::uint32_t> seed;
+    return seed;
+}
+
 const engine::DataFolder*& PhotoFolder() {
     static const engine::DataFolder* folder = nullptr;
     return folder;
@@ -124,6 +129,10 @@ void GameManager::SetPhotoFolder(const engine::DataFolder* folder) {
     PhotoFolder() = folder;
 }
 
+void GameManager::SetRandomSeed(std::optional<std::uint32_t> seed) {
+    RandomSeed() = seed;
+}
+
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
 
@@ -133,7 +142,7 @@ engine::Task<void> GameManager::Init(engine::CancellationToken token) {
     _input = std::make_unique<GameInputActions>();
     _input->Enable();
     SetPlayerInputEnabled(false);
-    engine::Random::SetSeed(ClockMilliseconds());
+    engine::Random::SetSeed(RandomSeed().value_or(ClockMilliseconds()));
     engine::Tweens::SetCapacity(TweenCapacity, SequenceCapacity);
     GameSaveData& save = Save();
     GameSettings& settings = Settings();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,6 +51,9 @@ public:
     /// The player's data folder, where finished rooms' photos go; set once by start-up, which outlives the game.
     /// Without one, photos are neither saved nor read back.
     static void SetPhotoFolder(const engine::DataFolder* folder);
+    /// The seed that `Init` gives the random generator; none (the default) takes the millisecond part of the clock, as
+    /// on the device. Set once by start-up, so that a run started with a seed repeats.
+    static void SetRandomSeed(std::optional<std::uint32_t> seed);
 
     GameManager();
     ~GameManager() override;

@@ -50,7 +50,7 @@ public:
             ::close(toChild[1]);
             ::close(fromChild[0]);
             const std::string folder = data.string();
-            ::execl(NOOKWISE_DRIVE_BINARY, NOOKWISE_DRIVE_BINARY, "--data-dir", folder.c_str(), "--seed", "7",
+            ::execl(NOOKWISE_DRIVE_BINARY, NOOKWISE_DRIVE_BINARY, "--data-dir", folder.c_str(), "--seed", "1",
                     static_cast<char*>(nullptr));
             ::_exit(127);
         }
