@@ -1,23 +1,24 @@
 #include "tools/drive/TouchPlayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <map>
-#include <vector>
 
 #include "engine/canvas/EventSystem.h"
 #include "engine/core/Ref.h"
-#include "engine/core/math/Vector3.h"
 #include "engine/input/InputDevices.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/items/Stuff.h"
 #include "game/items/grid/SnapResult.h"
 #include "game/items/places/AbstractTargetPlace.h"
+#include "game/items/places/IShelf.h"
 #include "game/items/places/StuffTargetPlaces.h"
+#include "game/items/view/StuffView.h"
 #include "game/level/Level.h"
 #include "game/level/boxes/Box.h"
 #include "game/level/stages/AbstractStage.h"
+#include "game/screens/controls/TicketRewardedVideoButtonModule.h"
 #include "game/screens/hud/GameHudManager.h"
 #include "game/screens/result/ResultScreen.h"
 #include "tools/drive/Reach.h"
@@ -29,21 +30,28 @@ namespace {
 using engine::TouchAction;
 using engine::Vector2;
 using engine::Vector3;
+using ViewState = stowly::StuffView::ViewState;
 
 constexpr int Finger = 0;
 /// The longest play: twenty minutes of game time.
 constexpr long MaxFrames = 60L * 60 * 20;
-/// With nothing to do for this long, the player is stuck.
+/// With nothing left to try and nothing moving on by itself for this long, the player is stuck.
 constexpr int IdleFramesBeforeStuck = 60 * 30;
 /// A drag moves the finger in this many frames from the item to its place.
-constexpr int DragSteps = 16;
+constexpr int DragSteps = 20;
 /// Frames for the game to answer a touch (a box to open a step, an item to settle).
 constexpr int AnswerFrames = 40;
-/// Ways the finger is nudged around a place when the item does not yet show it there, in pixels.
-constexpr float NudgePixels = 24.0f;
-constexpr int NudgeTries = 9;
-/// Attempts at one item or box before the player leaves it alone.
-constexpr int AttemptsPerThing = 6;
+/// The longest wait for a point on screen to stop moving, and how little it may move to count as still (pixels).
+constexpr int StillFramesMax = 90;
+constexpr float StillPixels = 0.5f;
+/// Rings of finger positions tried around the aim when the item does not show a valid place there, in pixels.
+constexpr std::array<float, 7> NudgeRadii{6.0f, 12.0f, 20.0f, 30.0f, 42.0f, 56.0f, 72.0f};
+constexpr int NudgeDirections = 8;
+constexpr float FullTurn = 6.28318531f;
+/// Tries of one thing, without the game moving on in between, before the player leaves it alone.
+constexpr int TriesPerItem = 8;
+constexpr int TriesPerBox = 12;
+constexpr int TriesPerButton = 6;
 
 std::optional<Vector2> OnScreen(const Vector3& world) {
     const engine::Camera* camera = engine::Camera::Main();
@@ -66,37 +74,81 @@ std::vector<T*> Everywhere() {
     return found;
 }
 
-/// A free spot on a place where the item belongs and that the camera sees, found by reading the places alone (the
+stowly::ResultScreen* ShownResultScreen() {
+    for (stowly::ResultScreen* screen : Everywhere<stowly::ResultScreen>()) {
+        if (screen->IsActiveAndEnabled()) {
+            return screen;
+        }
+    }
+    return nullptr;
+}
+
+/// The bottom centre of the item as it is drawn now: where its first place ray starts while it floats.
+Vector3 BottomOf(const stowly::Stuff& stuff) {
+    const engine::Bounds bounds = stuff.GetVisibleBounds();
+    return bounds.Center() - Vector3{0.0f, bounds.Extents().y, 0.0f};
+}
+
+/// The point on the place's surface under the item's visual centre when it stands on `snap`.
+Vector3 SurfaceUnder(const stowly::Stuff& stuff, const stowly::SnapResult& snap) {
+    return snap.snapPosition - Vector3{0.0f, stuff.GetVisibleBounds().Extents().y, 0.0f};
+}
+
+/// Free spots on places where the item belongs and that the camera sees, found by reading the places alone (the
 /// game's own hint search shuffles its lists with the game's random numbers, which the player must leave alone).
-std::shared_ptr<stowly::SnapResult> FreeValidPlace(stowly::Stuff& stuff, const stowly::StuffTargetPlaces& places) {
+std::vector<std::shared_ptr<stowly::SnapResult>> FreeValidPlaces(stowly::Stuff& stuff,
+                                                                 const stowly::StuffTargetPlaces& places) {
     const auto& allowed = places.Shelves();
     const bool listed = std::any_of(allowed.begin(), allowed.end(), [](const auto& place) { return bool(place); });
     const std::vector<engine::Ref<stowly::AbstractTargetPlace>> candidates =
         listed ? allowed : places.CollectValidLevelPlaces(stuff);
+    std::vector<std::shared_ptr<stowly::SnapResult>> found;
     for (const auto& candidate : candidates) {
         stowly::AbstractTargetPlace* place = candidate.Get();
         if (place == nullptr || !place->GetSceneObject().ActiveInHierarchy() || !places.IsValidPlace(*place, stuff)) {
             continue;
         }
         if (std::shared_ptr<stowly::SnapResult> snap = place->FindHintSnapping(stuff, true, true)) {
-            return snap;
+            found.push_back(std::move(snap));
         }
     }
-    return nullptr;
+    return found;
 }
 
-std::map<const void*, int>& Attempts() {
-    static std::map<const void*, int> attempts;
-    return attempts;
+/// Whether the dragged item shows itself on a place where it belongs: releasing now puts it there.
+bool ShowsValidPlace(stowly::Stuff& stuff) {
+    const std::shared_ptr<stowly::SnapResult>& snap = stuff.CurrentSnap();
+    if (snap == nullptr || stuff.CurrentViewState() != ViewState::Normal) {
+        return false;
+    }
+    stowly::IShelf* shelf = snap->shelf.Get();
+    return shelf != nullptr && shelf->IsValidShelfForStuff(stuff, snap.get());
 }
 
-bool MayTry(const void* thing) {
-    return Attempts()[thing] < AttemptsPerThing;
+bool NeedsAPlace(const stowly::Stuff& stuff) {
+    return stuff.IsActiveAndEnabled() && !stuff.IsDragged() && !stuff.IsOnValidPlace() && stuff.CanBeDraggedNow() &&
+           stuff.TargetPlaces() != nullptr;
+}
+
+/// Items that want a place, those that a box has just released first: the box gives no more until they stand.
+std::vector<stowly::Stuff*> ItemsToPlace() {
+    std::vector<stowly::Stuff*> items;
+    for (stowly::Box* box : Everywhere<stowly::Box>()) {
+        if (stowly::Stuff* shown = box->LastShownStuff(); shown != nullptr && NeedsAPlace(*shown)) {
+            items.push_back(shown);
+        }
+    }
+    for (stowly::Stuff* stuff : Everywhere<stowly::Stuff>()) {
+        if (NeedsAPlace(*stuff) && std::find(items.begin(), items.end(), stuff) == items.end()) {
+            items.push_back(stuff);
+        }
+    }
+    return items;
 }
 
 } // namespace
 
-struct TouchPlayer::StageMark {
+struct TouchPlayer::StartMark {
     engine::Ref<stowly::AbstractStage> stage;
 };
 
@@ -111,8 +163,8 @@ std::optional<TouchPlayer::Goal> TouchPlayer::ParseGoal(std::string_view name) {
 }
 
 TouchPlayer::Outcome TouchPlayer::Play(Goal goal) {
-    Attempts().clear();
-    StageMark start;
+    _tries.clear();
+    StartMark start;
     if (stowly::Level* level = stowly::Level::Current()) {
         if (stowly::AbstractStage* stage = level->CurrentStage()) {
             start.stage = engine::Ref<stowly::AbstractStage>(*stage);
@@ -121,70 +173,146 @@ TouchPlayer::Outcome TouchPlayer::Play(Goal goal) {
     if (goal == Goal::Stage && !start.stage) {
         return {false, "no stage is running", _frames};
     }
+    _resultWasAway = ShownResultScreen() == nullptr;
     int idle = 0;
+    std::vector<long> progress = Progress();
     while (_frames < MaxFrames) {
         if (Reached(goal, start)) {
             return {true, {}, _frames};
         }
-        if (Act()) {
-            idle = 0;
-            continue;
+        const bool acted = Act();
+        if (!acted) {
+            Frames(1);
         }
-        Frames(1);
-        if (++idle > IdleFramesBeforeStuck) {
+        if (std::vector<long> now = Progress(); now != progress) {
+            progress = std::move(now);
+            _tries.clear();
+            idle = 0;
+        } else if (!acted && ++idle > IdleFramesBeforeStuck) {
             return {false, _lastDoing.empty() ? "nothing to touch for 30 s" : _lastDoing, _frames};
         }
     }
     return {false, "no end after twenty minutes of play; last: " + _lastDoing, _frames};
 }
 
-bool TouchPlayer::Reached(Goal goal, const StageMark& start) const {
+bool TouchPlayer::Reached(Goal goal, const StartMark& start) {
     if (goal == Goal::Level) {
-        for (stowly::ResultScreen* screen : Everywhere<stowly::ResultScreen>()) {
-            if (screen->IsActiveAndEnabled()) {
-                return true;
-            }
-        }
-        return false;
+        const bool shown = ShownResultScreen() != nullptr;
+        _resultWasAway = _resultWasAway || !shown;
+        return shown && _resultWasAway;
     }
     const stowly::Level* level = stowly::Level::Current();
     return level == nullptr || level->IsCompleting() || level->CurrentStage() != start.stage.Get();
 }
 
 bool TouchPlayer::Act() {
-    return TapCompleteButton() || PlaceAnItem() || OpenABox();
+    return TapResultScreenButton() || TapHudButton() || PlaceAnItem() || OpenABox();
 }
 
-bool TouchPlayer::TapCompleteButton() {
+std::vector<long> TouchPlayer::Progress() const {
+    std::vector<long> marks;
+    const stowly::Level* level = stowly::Level::Current();
+    marks.push_back(level != nullptr ? reinterpret_cast<std::intptr_t>(level->CurrentStage()) : 0);
+    marks.push_back(level != nullptr && level->IsCompleting());
+    marks.push_back(ShownResultScreen() != nullptr);
+    long placed = 0;
+    for (const stowly::Stuff* stuff : Everywhere<stowly::Stuff>()) {
+        placed += stuff->IsActiveAndEnabled() && stuff->IsOnValidPlace();
+    }
+    marks.push_back(placed);
+    for (const stowly::Box* box : Everywhere<stowly::Box>()) {
+        marks.push_back(box->CompletedOpenSteps());
+        marks.push_back(box->CurrentStuffCount());
+        marks.push_back(box->LastShownStuff() != nullptr);
+        marks.push_back(box->GetSceneObject().ActiveInHierarchy());
+    }
+    if (const stowly::GameHudManager* hud = stowly::GameHudManager::Instance()) {
+        for (const quillora::ui::QuillButton* button : {hud->CompleteButton(), hud->NextButton()}) {
+            marks.push_back(button != nullptr && button->IsActiveAndEnabled());
+        }
+    }
+    return marks;
+}
+
+bool TouchPlayer::TryOnce(const std::string& thing, int allowed) {
+    int& tries = _tries[thing];
+    if (tries >= allowed) {
+        return false;
+    }
+    ++tries;
+    return true;
+}
+
+bool TouchPlayer::TapResultScreenButton() {
+    stowly::ResultScreen* screen = ShownResultScreen();
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (screen == nullptr || events == nullptr) {
+        return false;
+    }
+    std::vector<quillora::ui::QuillButton*> buttons;
+    screen->GetSceneObject().GetComponentsInChildren(buttons);
+    for (quillora::ui::QuillButton* button : buttons) {
+        // The player takes the plain reward and moves on; an offer behind an advert is left alone.
+        if (!button->IsActiveAndEnabled() || !button->IsInteractable() ||
+            button->GetSceneObject().GetComponentInParent<stowly::TicketRewardedVideoButtonModule>() != nullptr) {
+            continue;
+        }
+        const auto point = ReachablePoint(*events, *button);
+        const std::string path = button->GetSceneObject().Path();
+        if (!point || !TryOnce(path, TriesPerButton)) {
+            continue;
+        }
+        _lastDoing = "tapping " + path;
+        Tap(*point);
+        Frames(AnswerFrames);
+        return true;
+    }
+    _lastDoing = "finding a button on the result screen that moves on";
+    return false;
+}
+
+bool TouchPlayer::TapHudButton() {
     stowly::GameHudManager* hud = stowly::GameHudManager::Instance();
     engine::EventSystem* events = engine::EventSystem::Current();
     if (hud == nullptr || events == nullptr) {
         return false;
     }
     for (quillora::ui::QuillButton* button : {hud->CompleteButton(), hud->NextButton()}) {
-        if (button == nullptr || !button->IsActiveAndEnabled() || !button->IsInteractable() || !MayTry(button)) {
+        if (button == nullptr || !button->IsActiveAndEnabled() || !button->IsInteractable()) {
             continue;
         }
-        if (const auto point = ReachablePoint(*events, *button)) {
-            ++Attempts()[button];
-            _lastDoing = "tapping " + button->GetSceneObject().Path();
-            Tap(*point);
-            Frames(AnswerFrames);
-            return true;
+        const auto point = ReachablePoint(*events, *button);
+        const std::string path = button->GetSceneObject().Path();
+        if (!point) {
+            _lastDoing = "reaching the button " + path;
+            continue;
         }
+        if (!TryOnce(path, TriesPerButton)) {
+            continue;
+        }
+        _lastDoing = "tapping " + path;
+        Tap(*point);
+        Frames(AnswerFrames);
+        return true;
     }
     return false;
 }
 
 bool TouchPlayer::PlaceAnItem() {
-    for (stowly::Stuff* stuff : Everywhere<stowly::Stuff>()) {
-        if (!stuff->IsActiveAndEnabled() || stuff->IsDragged() || stuff->IsOnValidPlace() ||
-            !stuff->CanBeDraggedNow() || !MayTry(stuff)) {
+    for (stowly::Stuff* stuff : ItemsToPlace()) {
+        const std::string path = stuff->GetSceneObject().Path();
+        const auto targets = FreeValidPlaces(*stuff, *stuff->TargetPlaces());
+        if (targets.empty()) {
+            _lastDoing = "finding a free place for " + path;
             continue;
         }
-        ++Attempts()[stuff];
-        _lastDoing = "moving " + stuff->GetSceneObject().Path();
-        if (DragTo(*stuff)) {
+        const int tried = _tries[path];
+        if (!TryOnce(path, TriesPerItem)) {
+            continue;
+        }
+        _lastDoing = "moving " + path + " (no valid place showed under the finger)";
+        // Each new try aims at the next place, so that one that the finger cannot reach does not hold it up.
+        if (Carry(*stuff, *targets[static_cast<std::size_t>(tried) % targets.size()])) {
             return true;
         }
     }
@@ -193,15 +321,22 @@ bool TouchPlayer::PlaceAnItem() {
 
 bool TouchPlayer::OpenABox() {
     for (stowly::Box* box : Everywhere<stowly::Box>()) {
-        if (!box->IsActiveAndEnabled() || !box->CanBeClicked() || box->FullyUnpackedAndHidden() || !MayTry(box)) {
+        if (!box->IsActiveAndEnabled() || !box->CanBeClicked() || box->FullyUnpackedAndHidden()) {
             continue;
         }
-        const auto point = OnScreen(box->GetVisibleBounds().Center());
+        const std::string path = box->GetSceneObject().Path();
+        if (!TryOnce(path, TriesPerBox)) {
+            continue;
+        }
+        const engine::Ref<stowly::Box> kept(*box);
+        const auto point = WhenStill([kept]() -> std::optional<Vector3> {
+            return kept ? std::optional<Vector3>(kept->GetVisibleBounds().Center()) : std::nullopt;
+        });
         if (!point) {
+            _lastDoing = "seeing the box " + path;
             continue;
         }
-        ++Attempts()[box];
-        _lastDoing = "tapping the box " + box->GetSceneObject().Path();
+        _lastDoing = "tapping the box " + path;
         Tap(*point);
         Frames(AnswerFrames);
         return true;
@@ -209,60 +344,81 @@ bool TouchPlayer::OpenABox() {
     return false;
 }
 
-bool TouchPlayer::DragTo(stowly::Stuff& stuff) {
-    stowly::Level* level = stowly::Level::Current();
-    stowly::StuffTargetPlaces* places = stuff.TargetPlaces();
-    if (level == nullptr || places == nullptr) {
-        return false;
-    }
-    const std::shared_ptr<stowly::SnapResult> target = FreeValidPlace(stuff, *places);
-    const auto from = OnScreen(stuff.GetVisibleBounds().Center());
-    if (target == nullptr || !from) {
-        _lastDoing = "finding a free place for " + stuff.GetSceneObject().Path();
-        return false;
-    }
-    const auto placeOnScreen = OnScreen(target->snapPosition);
-    if (!placeOnScreen) {
+bool TouchPlayer::Carry(stowly::Stuff& stuff, const stowly::SnapResult& target) {
+    const engine::Ref<stowly::Stuff> kept(stuff);
+    const auto from = WhenStill([kept]() -> std::optional<Vector3> {
+        return kept ? std::optional<Vector3>(kept->GetVisibleBounds().Center()) : std::nullopt;
+    });
+    if (!from) {
         return false;
     }
     engine::InputDevices::InjectTouch(Finger, TouchAction::Down, from->x, from->y);
     Frames(2);
-    // Where the lifted item stands relative to the finger, measured once it follows.
     Vector2 finger = *from;
-    Vector2 lift{0.0f, 0.0f};
-    for (int step = 1; step <= DragSteps; ++step) {
+    if (!kept || !stuff.IsDragged()) {
+        engine::InputDevices::InjectTouch(Finger, TouchAction::Up, finger.x, finger.y);
+        Frames(2);
+        return false;
+    }
+    // Where the floating item's bottom stands relative to the finger; its place rays start there.
+    Vector2 lift = OnScreen(BottomOf(stuff)).value_or(finger) - finger;
+    for (int step = 1; step <= DragSteps && kept; ++step) {
         const float t = static_cast<float>(step) / static_cast<float>(DragSteps);
-        const Vector2 aim = *placeOnScreen - lift;
+        const Vector2 aim = OnScreen(SurfaceUnder(stuff, target)).value_or(finger + lift) - lift;
         finger = *from + (aim - *from) * t;
         engine::InputDevices::InjectTouch(Finger, TouchAction::Move, finger.x, finger.y);
         Frames(1);
-        if (step == 2 && stuff.IsDragged()) {
-            if (const auto itemOnScreen = OnScreen(stuff.GetTransform().Position())) {
-                lift = *itemOnScreen - finger;
-            }
+        if (kept && stuff.CurrentViewState() == ViewState::NoSnap) {
+            lift = OnScreen(BottomOf(stuff)).value_or(finger + lift) - finger;
         }
     }
-    if (!stuff.IsDragged()) {
-        engine::InputDevices::InjectTouch(Finger, TouchAction::Up, finger.x, finger.y);
-        Frames(2);
-        _lastDoing = "picking up " + stuff.GetSceneObject().Path();
-        return false;
-    }
-    const Vector2 aim = finger;
-    for (int nudge = 0; nudge < NudgeTries; ++nudge) {
-        const auto& snap = stuff.CurrentSnap();
-        if (snap != nullptr && snap->shelf.Get() == target->shelf.Get()) {
-            break;
-        }
-        const float angle = static_cast<float>(nudge) * 2.0943951f; // a third of a turn
-        const float radius = NudgePixels * static_cast<float>(1 + nudge / 3);
-        finger = aim + Vector2{std::cos(angle) * radius, std::sin(angle) * radius};
-        engine::InputDevices::InjectTouch(Finger, TouchAction::Move, finger.x, finger.y);
-        Frames(2);
+    if (kept) {
+        NudgeOntoValidPlace(stuff, finger);
     }
     engine::InputDevices::InjectTouch(Finger, TouchAction::Up, finger.x, finger.y);
     Frames(AnswerFrames);
     return true;
+}
+
+bool TouchPlayer::NudgeOntoValidPlace(stowly::Stuff& stuff, Vector2& finger) {
+    const Vector2 aim = finger;
+    if (ShowsValidPlace(stuff)) {
+        return true;
+    }
+    for (const float radius : NudgeRadii) {
+        for (int direction = 0; direction < NudgeDirections; ++direction) {
+            const float angle = FullTurn * static_cast<float>(direction) / static_cast<float>(NudgeDirections);
+            finger = aim + Vector2{std::cos(angle) * radius, std::sin(angle) * radius};
+            engine::InputDevices::InjectTouch(Finger, TouchAction::Move, finger.x, finger.y);
+            Frames(2);
+            if (ShowsValidPlace(stuff)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::optional<Vector2> TouchPlayer::WhenStill(const std::function<std::optional<Vector3>()>& where) {
+    const auto point = [&]() -> std::optional<Vector2> {
+        const std::optional<Vector3> world = where();
+        return world ? OnScreen(*world) : std::nullopt;
+    };
+    std::optional<Vector2> last = point();
+    for (int frame = 0; frame < StillFramesMax; ++frame) {
+        Frames(1);
+        const std::optional<Vector2> now = point();
+        if (!now || !last) {
+            last = now;
+            continue;
+        }
+        const bool still = Vector2::Distance(*now, *last) < StillPixels;
+        last = now;
+        if (still) {
+            break;
+        }
+    }
+    return last;
 }
 
 void TouchPlayer::Tap(const Vector2& point) {

@@ -1,15 +1,20 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math/Vector2.h"
+#include "engine/core/math/Vector3.h"
 
 namespace stowly {
 class Stuff;
 class Box;
+class SnapResult;
 } // namespace stowly
 
 namespace nookwise::drive {
@@ -35,26 +40,46 @@ public:
 
     explicit TouchPlayer(FrameRunner runFrame) : _runFrame(std::move(runFrame)) {}
 
-    /// Plays until `goal` holds, or until nothing it does moves the game on for a long while.
+    /// Plays until `goal` holds, or until nothing it does moves the game on for a long while. `Level` is reached
+    /// when a result screen shows that was not showing already when the play began.
     Outcome Play(Goal goal);
 
 private:
-    struct StageMark;
+    struct StartMark;
 
-    bool Reached(Goal goal, const StageMark& start) const;
-    /// One move of the player; false when it found nothing to do.
+    bool Reached(Goal goal, const StartMark& start);
+    /// One move of the player; false when it found nothing to do that it has not already tried too often.
     bool Act();
-    bool TapCompleteButton();
+    bool TapResultScreenButton();
+    bool TapHudButton();
     bool PlaceAnItem();
     bool OpenABox();
-    bool DragTo(stowly::Stuff& stuff);
+
+    /// Carries `stuff` towards `target` with the finger and lets go once the item shows a valid place (or after
+    /// nudging around it for a while). False when the item could not be picked up.
+    bool Carry(stowly::Stuff& stuff, const stowly::SnapResult& target);
+    /// Moves the finger in widening rings around where it is until the dragged item shows a valid place; true when
+    /// it does. `finger` follows the finger.
+    bool NudgeOntoValidPlace(stowly::Stuff& stuff, engine::Vector2& finger);
+
+    /// Waits (up to a second) until the screen point that `where` gives stops moving: the camera settling, a box
+    /// landing, an item rising. Returns the last point, or none when it left the screen.
+    std::optional<engine::Vector2> WhenStill(const std::function<std::optional<engine::Vector3>()>& where);
 
     void Tap(const engine::Vector2& point);
     void Frames(int count);
 
+    /// Whether `thing` may be tried once more; counts the try.
+    bool TryOnce(const std::string& thing, int allowed);
+    /// What the game has reached so far, compared after each move to tell progress from a touch that did nothing.
+    std::vector<long> Progress() const;
+
     FrameRunner _runFrame;
     long _frames = 0;
     std::string _lastDoing;
+    /// Tries of each thing (by path) since the game last moved on.
+    std::map<std::string, int> _tries;
+    bool _resultWasAway = false;
 };
 
 } // namespace nookwise::drive
