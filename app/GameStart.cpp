@@ -19,10 +19,11 @@ engine::Task<void> ActivateStartSceneOnceAwake() {
 
 } // namespace
 
-void StartGame(const engine::DataFolder& dataFolder, GameHostStarter startHost) {
+void StartGame(const engine::DataFolder& dataFolder, GameHostStarter startHost, std::optional<std::string> startLevel) {
     quillora::pelora_tools::PeloraApp::Init(dataFolder.Path());
     stowly::GameManager::SetPhotoFolder(&dataFolder);
     stowly::Bootstrap::SetHostStarter(std::move(startHost));
+    stowly::Bootstrap::SetStartLevel(std::move(startLevel));
     engine::Scenes::LoadAdditive(StartSceneName);
     ActivateStartSceneOnceAwake();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "app/Bootstrap.h"
 
 namespace engine {
@@ -14,9 +17,10 @@ using GameHostStarter = stowly::Bootstrap::HostStarter;
 
 /// Starts the publisher SDK on `dataFolder` (which outlives the game), points the room photos at it and opens the start
 /// scene, whose bootstrap wakes at the next frame, composes the host (through `startHost` when given) and starts it;
-/// the start scene then becomes the active scene. Called once, by the runtime, after the window and the renderer are
-/// up.
-void StartGame(const engine::DataFolder& dataFolder, GameHostStarter startHost = {});
+/// the start scene then becomes the active scene. `startLevel`, when given, becomes the save's level name as soon as
+/// the record is loaded. Called once, by the runtime, after the window and the renderer are up.
+void StartGame(const engine::DataFolder& dataFolder, GameHostStarter startHost = {},
+               std::optional<std::string> startLevel = {});
 
 /// The scene that the game starts in.
 inline constexpr const char* StartSceneName = "Start";
