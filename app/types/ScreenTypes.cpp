@@ -25,6 +25,7 @@
 #include "game/screens/hud/BoxButton.h"
 #include "game/screens/hud/DebugControls.h"
 #include "game/screens/hud/GameHudManager.h"
+#include "game/screens/hud/HomeScreenBox.h"
 #include "game/screens/hud/PremiumBoxPopup.h"
 #include "game/screens/hud/RoomButton.h"
 #include "game/screens/hud/RoomButtonsPanel.h"
@@ -44,6 +45,7 @@ void RegisterScreenTypes() {
     Types::Register<RoomButtonsPanel>("RoomButtonsPanel");
     Types::Register<PremiumBoxPopup>("PremiumBoxPopup");
     Types::Register<BoxButton>("BoxButton");
+    Types::Register<HomeScreenBox>("HomeScreenBox");
     Types::Register<DebugControls>("DebugControls");
     Types::Register<CurrencyAutoCounter>("CurrencyAutoCounter");
     Types::Register<Announcer>("Announcer");

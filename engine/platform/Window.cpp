@@ -104,7 +104,9 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     ChooseSize(options, width, height);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    const Attempt attempts[] = {{true, true}, {false, true}, {true, false}, {false, false}};
+    // The frame is drawn into a target that already holds display-ready colours and is copied to the window as it
+    // is, so the window's own buffer must not encode them a second time.
+    const Attempt attempts[] = {{false, true}, {false, false}};
     for (const Attempt& attempt : attempts) {
         if (attempt.multisample && !options.multisample) {
             continue;

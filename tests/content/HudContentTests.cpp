@@ -23,7 +23,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneRuntime.h"
+#include "framework/hosting/AppHost.h"
+#include "framework/hosting/CommonAppHostBuilder.h"
+#include "game/input/ScreenTapDetector.h"
+#include "game/level/boxes/Box.h"
+#include "game/records/GameSaveData.h"
+#include "game/screens/controls/TicketRewardedVideoButtonModule.h"
 #include "game/screens/hud/GameHudManager.h"
+#include "game/screens/hud/PremiumBoxPopup.h"
 #include "game/screens/hud/RoomProgressPanel.h"
 #include "game/screens/settings/SettingsScreen.h"
 #include "ui/controls/CurrencyControl.h"
@@ -159,6 +166,41 @@ TEST_F(HudContentTest, FlyingCurrencyCountsTheCounterUpAtTheFirstArrivalOnly) {
     EXPECT_EQ(value(), 200);
     Run(1.0);
     EXPECT_EQ(hud.GetCurrencyControl(0).GetSceneObject().ChildCount(), 3u) << "every icon was removed on arrival";
+}
+
+TEST_F(HudContentTest, ThePremiumBoxOfferClosesOnATapAroundItAndGrantsTheBoxForATicket) {
+    // The offer's video button and the box's feedbacks look for their services among the host's.
+    vantor::AppHost::CreateDefault()->Build()->RunAsync({});
+    stowly::GameHudManager& hud = PlaceHud();
+    hud.Init();
+    SceneObject& overlay = *hud.GetSceneObject().Find("Overlay");
+    stowly::PremiumBoxPopup& popup = *overlay.Find("PremiumBoxPopup")->GetComponent<stowly::PremiumBoxPopup>();
+    SceneObject& catcher = *overlay.Find("PremiumCatcher");
+    EXPECT_FALSE(popup.IsShown());
+    stowly::Box& box =
+        *Resources::LoadTemplate("boxes/PremiumMovingBox")->Instantiate(nullptr).GetComponent<stowly::Box>();
+    std::vector<bool> answers;
+    auto show = [&] { hud.ShowPremiumBoxPopup(box, [&answers](bool granted) { answers.push_back(granted); }); };
+
+    show();
+    Run(0.5);
+    EXPECT_TRUE(popup.IsShown());
+    EXPECT_TRUE(catcher.ActiveSelf());
+    catcher.GetComponent<stowly::ScreenTapDetector>()->Tap.Raise();
+    EXPECT_FALSE(popup.IsShown());
+    EXPECT_FALSE(catcher.ActiveSelf());
+    EXPECT_TRUE(answers.empty()) << "a tap around the offer opens nothing";
+
+    stowly::GameSaveData::Instance()->ChangeTickets(1, "test");
+    show();
+    Run(0.5);
+    auto& offer = *popup.GetSceneObject().Find("Offer")->GetComponent<stowly::TicketRewardedVideoButtonModule>();
+    ASSERT_EQ(offer.State(), stowly::TicketAdState::Ticket);
+    offer.UseTicket();
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_FALSE(popup.IsShown());
+    EXPECT_EQ(stowly::GameSaveData::Instance()->GetTickets(), 0);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(HudContentTest, TheHudOverTheFirstRoomIsDrawnInTheGamesLook) {

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/math/Bounds.h"
+#include "engine/core/math/Vector2.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -40,6 +43,8 @@
 #include "game/items/places/StuffTargetPlaces.h"
 #include "game/level/boxes/Box.h"
 #include "game/records/GameSaveData.h"
+#include "game/tutorials/Tutorial_Box.h"
+#include "game/tutorials/Tutorial_Hint.h"
 
 namespace nookwise {
 namespace {
@@ -55,12 +60,18 @@ int ShelfLayer = -1;
 constexpr int ScreenWidth = 540;
 constexpr int ScreenHeight = 960;
 constexpr double FrameSeconds = 1.0 / 60.0;
+// Frames in which a level's boxes drop from the sky onto their places.
+constexpr int LandingFrames = 240;
 
 // Authored numbers are rounded to the millimetre or so.
 constexpr float FitTolerance = 0.006f;
 constexpr float PlaceTolerance = 0.004f;
 // A place's board stands this far above the furniture that bears it, so that rays meet the place first.
 constexpr float ShelfLift = 0.002f;
+// At the starting zoom the room spans the screen's width, leaving at most this share of it empty beside the room.
+constexpr float MostEmptyWidth = 0.12f;
+// The least an item measures on screen, its longer side in pixels, so that a finger can pick it and an eye tell it.
+constexpr float LeastItemPixels = 36.0f;
 
 /// Installs a fresh save record, as the start-up does, so that the level finds the record it plays.
 struct SaveInstaller final : quillora::QuillGameSaveDataOf<SaveInstaller> {
@@ -162,6 +173,22 @@ bool Near(const Vector3& a, const Vector3& b, float tolerance) {
 
 std::string Text(const Vector3& v) {
     return "[" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + "]";
+}
+
+/// The screen rectangle that the corners of `bounds` cover, as (min x, min y) and (max x, max y) in pixels.
+std::pair<Vector2, Vector2> ScreenRect(const Camera& camera, const Bounds& bounds) {
+    constexpr float Far = std::numeric_limits<float>::max();
+    Vector2 low{Far, Far};
+    Vector2 high{-Far, -Far};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point{(corner & 1) != 0 ? bounds.Max().x : bounds.Min().x,
+                            (corner & 2) != 0 ? bounds.Max().y : bounds.Min().y,
+                            (corner & 4) != 0 ? bounds.Max().z : bounds.Min().z};
+        const Vector3 screen = camera.WorldToScreenPoint(point);
+        low = {std::min(low.x, screen.x), std::min(low.y, screen.y)};
+        high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
+    }
+    return {low, high};
 }
 
 /// A root of a furniture or item template carries its model, its renderer and one box collider around the model,
@@ -317,6 +344,48 @@ TEST_F(RoomContentTest, TheCameraSeesEveryPlaceWhole) {
             EXPECT_LT(viewport.z, camera.FarClipPlane());
         }
     }
+}
+
+TEST_F(RoomContentTest, AtTheStartingZoomTheRoomSpansTheScreenWidthAndItsItemsAreLargeEnoughToTell) {
+    Scene& scene = LoadRoom();
+    const Camera& camera = MainCamera();
+    const SceneObject* room = scene.Find("Level/LivingRoom");
+    ASSERT_NE(room, nullptr);
+    const auto [low, high] = ScreenRect(camera, room->GetComponent<BoxCollider>()->GetBounds());
+    EXPECT_GE(low.x, 0.0f) << "the room is cut off on the left";
+    EXPECT_LE(high.x, static_cast<float>(ScreenWidth)) << "the room is cut off on the right";
+    EXPECT_GE(high.x - low.x, (1.0f - MostEmptyWidth) * ScreenWidth) << "the room leaves the screen's sides empty";
+    for (SceneObject* item : Items(scene)) {
+        SCOPED_TRACE(item->Name());
+        const auto [itemLow, itemHigh] = ScreenRect(camera, item->GetComponent<BoxCollider>()->GetBounds());
+        EXPECT_GE(std::max(itemHigh.x - itemLow.x, itemHigh.y - itemLow.y), LeastItemPixels);
+    }
+}
+
+TEST_F(RoomContentTest, TheFirstBoxTutorialPointsAtTheBoxLidAndTheHintWaitsForOneOfItsItems) {
+    Scene& scene = LoadRoom();
+    for (int frame = 0; frame < LandingFrames; ++frame) {
+        FrameLoop::RunFrame(FrameSeconds, false);
+    }
+    const SceneObject* box = scene.Find("Level/LivingRoom/Stowly/MovingBox");
+    ASSERT_NE(box, nullptr);
+    std::vector<stowly::Tutorial_Box*> boxTutorials;
+    std::vector<stowly::Tutorial_Hint*> hintTutorials;
+    scene.FindComponents(boxTutorials, true);
+    scene.FindComponents(hintTutorials, true);
+    ASSERT_EQ(boxTutorials.size(), 1u);
+    ASSERT_EQ(hintTutorials.size(), 1u);
+
+    const Bounds lid = box->GetComponent<BoxCollider>()->GetBounds();
+    const Vector3 hand = boxTutorials[0]->GetTransform().Position();
+    EXPECT_NEAR(hand.y, lid.Max().y, FitTolerance) << "the hand taps the top of the box";
+    EXPECT_TRUE(Near(lid.ClosestPoint(hand), hand, FitTolerance)) << "the hand taps the box";
+
+    const stowly::Stuff* hinted = hintTutorials[0]->TutorialStuff();
+    ASSERT_NE(hinted, nullptr);
+    const auto items = Items(scene);
+    EXPECT_NE(std::find(items.begin(), items.end(), &hinted->GetSceneObject()), items.end())
+        << "the hinted item comes out of the first box";
 }
 
 std::filesystem::path ShotPath() {

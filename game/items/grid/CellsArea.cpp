@@ -11,7 +11,7 @@ void CellsArea::Describe(engine::TypeBuilder<CellsArea>& type) {
     type.Field("tr", &CellsArea::tr);
 }
 
-std::string CellsArea::DebugStr() const {
+std::string CellsArea::Debug_Str() const {
     return fmt::format("{}x{} - {}x{}", bl.wi, bl.hi, tr.wi, tr.hi);
 }
 

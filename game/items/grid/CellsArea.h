@@ -25,7 +25,7 @@ struct CellsArea {
     /// The same rectangle moved by `offset` cells.
     constexpr CellsArea Shifted(CellAddress offset) const { return {bl + offset, tr + offset}; }
     /// The corners as "1x2 - 3x4" (bottom-left column and row, then top-right), for logs and the console.
-    std::string DebugStr() const;
+    std::string Debug_Str() const;
 
     constexpr auto operator<=>(const CellsArea&) const = default;
 

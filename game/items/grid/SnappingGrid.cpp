@@ -174,8 +174,10 @@ void SnappingGrid::FreeCells(const CellsArea& area) {
             }
         }
     }
+    // A hole's area stays recorded, so that the bounds test keeps refusing it after a reservation over it ends.
+    const bool isHole = std::find(_holeAreas.begin(), _holeAreas.end(), area) != _holeAreas.end();
     const auto found = std::find(_notFreeAreas.begin(), _notFreeAreas.end(), area);
-    if (found != _notFreeAreas.end()) {
+    if (found != _notFreeAreas.end() && !isHole) {
         _notFreeAreas.erase(found);
     }
 }
@@ -185,6 +187,7 @@ void SnappingGrid::InactivateCells(const CellsArea& area) {
     if (std::find(_notFreeAreas.begin(), _notFreeAreas.end(), area) == _notFreeAreas.end()) {
         _notFreeAreas.push_back(area);
     }
+    _holeAreas.push_back(area);
 }
 
 void SnappingGrid::InactiveCellsIfNeeded(const CellsArea& area) {
@@ -432,7 +435,7 @@ bool SnappingGrid::CanBeSnaped(const CellsArea& area, const PossibleRotation& ro
     snapPos = GetObjectPositionOnTopOfGrid(snapPosOnGrid, rot.selfSize / 2);
     if (!WillVisibleToUser(snapPos, rot, settings)) {
         if (EnableDebugLog) {
-            engine::Log::Debug("will be invisible {}", area.DebugStr());
+            engine::Log::Debug("will be invisible {}", area.Debug_Str());
         }
         return false;
     }

@@ -90,7 +90,7 @@ public:
     /// Marks the area taken (by a side-standing item when `isSideOriented`) and records it. Inactive cells stay
     /// inactive.
     void OccupyCells(const CellsArea& area, bool isSideOriented);
-    /// Frees the area's cells and forgets the equal recorded area. Inactive cells stay inactive.
+    /// Frees the area's cells and forgets the equal recorded area. Inactive cells, and the areas of holes, stay.
     void FreeCells(const CellsArea& area);
     /// Makes the area's cells take nothing (a hole) and records it.
     void InactivateCells(const CellsArea& area);
@@ -185,6 +185,7 @@ private:
     float _localCellsSizeH = 0;
     float _worldCellSize = 0;
     std::vector<CellsArea> _notFreeAreas; // a set: each area once
+    std::vector<CellsArea> _holeAreas;    // the inactivated areas, which freeing never forgets
     std::vector<std::shared_ptr<SnapResult>> _possibleSnaps;
     RotationList _possibleRotations;
     std::vector<CellAddress> _freeCells; // reused by FindAnySnapping

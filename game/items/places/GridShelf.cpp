@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Scene.h"
+#include "game/cameras/RoomCamera.h"
 #include "game/items/Stuff.h"
 #include "game/items/doors/Door.h"
 #include "game/items/placement/GameLayers.h"
@@ -14,6 +17,7 @@
 #include "game/items/places/ShelfArea.h"
 #include "game/items/places/ShelfHole.h"
 #include "game/items/places/StuffTargetPlaces.h"
+#include "game/level/Level.h"
 
 namespace stowly {
 namespace {
@@ -186,6 +190,10 @@ void GridShelf::EnableColliders(bool value) {
     }
 }
 
+engine::Bounds GridShelf::Bounds() const {
+    return ShelfHole::ShapeWorldBounds(GetSceneObject());
+}
+
 // Reservations ------------------------------------------------------------------------------------------------------
 
 std::shared_ptr<SnapResult> GridShelf::TryToOccupyAreaInCloseShelf(const engine::SceneObject& t,
@@ -280,6 +288,41 @@ std::shared_ptr<SnapResult> GridShelf::LookForClosestValidSnapInRadius(const eng
         result->snapRotation = pose->angles;
         bestDistance = result->distanceFromPosition;
         best = std::move(result);
+    }
+    return best;
+}
+
+std::shared_ptr<SnapResult> GridShelf::LookForClosestValidSnap(const engine::Vector3& pos,
+                                                               const engine::Vector3& angles,
+                                                               const engine::Vector3& size) {
+    constexpr int WholeShelfSearchRadius = 50;
+    SnapSettings settings;
+    settings.ValidateSideSnapping = false;
+    settings.SearchRadius = WholeShelfSearchRadius;
+    if (Level* level = Level::Current()) {
+        if (const RoomCamera* camera = level->GetRoomCamera()) {
+            settings.SetDirectionToCamera(-camera->GetTransform().Forward());
+        }
+    }
+    std::shared_ptr<SnapResult> best;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (engine::Scene* scene : engine::Scenes::All()) {
+        for (GridShelf* shelf : Utils::FindObjectsInScene<GridShelf>(*scene, false)) {
+            auto pose =
+                std::make_shared<PossibleRotation>(0, ShelfOrientation::Floor, angles, size, ShelfOrientation::None);
+            if (!shelf->_grid || !shelf->_grid->CanReceiveRotation(*pose)) {
+                continue;
+            }
+            auto result = shelf->_grid->LookForRotationClosestSnap(pos, *pose, settings);
+            if (!result || result->distanceFromPosition > bestDistance) {
+                continue;
+            }
+            result->shelf = shelf;
+            result->rotation = pose;
+            result->snapRotation = angles;
+            bestDistance = result->distanceFromPosition;
+            best = std::move(result);
+        }
     }
     return best;
 }

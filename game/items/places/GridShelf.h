@@ -50,6 +50,8 @@ public:
     void CalculateMaxHeight();
     /// Switches every collider on the shelf's object.
     void EnableColliders(bool value);
+    /// The world box of the shelf's shape: its (hidden) renderer's bounds, else its shape's box in world space.
+    engine::Bounds Bounds() const;
 
     /// Reserves free cells for a box standing on `bb` on the closest grid shelf within `radius`; none when no shelf
     /// is near or nothing fits. Keep the result to free the cells.
@@ -69,6 +71,11 @@ public:
                                                             const engine::SceneObject& transform);
     /// Frees what a reservation took; nothing for a null snap or one without a shelf.
     static void TryToFreeArea(const std::shared_ptr<SnapResult>& snap);
+    /// Over every grid shelf of the open scenes: the nearest visible, unobstructed floor place for a footprint of
+    /// `size` turned by `angles` (world Euler degrees), seen along the running level's room camera; the later shelf
+    /// wins a tie. None when no shelf has room.
+    static std::shared_ptr<SnapResult>
+    LookForClosestValidSnap(const engine::Vector3& pos, const engine::Vector3& angles, const engine::Vector3& size);
     /// Over the grid shelves within `radius` of `pos`: the nearest place for a footprint of `size` kept in `t`'s
     /// rotation, the later shelf winning a tie.
     static std::shared_ptr<SnapResult> LookForClosestValidSnapInRadius(const engine::SceneObject& t,

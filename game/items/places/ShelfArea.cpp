@@ -21,6 +21,10 @@ GridShelf* ShelfArea::BaseShelf() const {
     return _baseShelf.Get();
 }
 
+engine::Bounds ShelfArea::Bounds() const {
+    return ShelfHole::ShapeWorldBounds(GetSceneObject());
+}
+
 void ShelfArea::CalculateCellsArea(const SnappingGrid& grid) {
     _cellsArea = ShelfHole::CellsUnderShape(grid, GetSceneObject());
 }

@@ -19,6 +19,8 @@ public:
     /// The snap exists, the item's allowed places accept the area, and the snap's cells lie inside it.
     bool IsValidForStuff(Stuff& stuff, const SnapResult* snapResult) const;
     GridShelf* BaseShelf() const;
+    /// The world box of the area: its renderer's bounds, else its shape's box taken to world space.
+    engine::Bounds Bounds() const;
 
     std::shared_ptr<SnapResult> LookForSnap(const engine::Vector3&, Stuff&, SnapSettings&) override { return nullptr; }
     void OccupyCells(const SnapResult&, Stuff*) override {}

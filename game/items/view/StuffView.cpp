@@ -1,14 +1,18 @@
 #include "game/items/view/StuffView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/async/Routines.h"
 #include "engine/async/WorkerPool.h"
 #include "engine/core/Log.h"
+#include "engine/core/math/Matrix4x4.h"
+#include "engine/core/math/Vector4.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -36,6 +40,30 @@ bool IsOutsideOf(const engine::Bounds& outer, const engine::Bounds& inner) {
     return !outer.Contains(inner.Min()) || !outer.Contains(inner.Max());
 }
 
+/// The camera's own culling: its layer mask, and the box against the six planes of its view frustum (conservative
+/// near the corners). A frustum test, so that the answer does not depend on whether frames are drawn.
+bool CameraWouldDraw(const engine::Camera& camera, const engine::Bounds& bounds, int layer) {
+    if ((camera.CullingMask() & engine::Layers::Bit(layer)) == 0) {
+        return false;
+    }
+    const engine::Matrix4x4 clip = camera.WorldToClip();
+    const engine::Vector4 w = clip.GetRow(3);
+    const engine::Vector3 centre = bounds.Center();
+    const engine::Vector3 extents = bounds.Extents();
+    constexpr int ClipAxes = 3;
+    for (int axis = 0; axis < ClipAxes; ++axis) {
+        const engine::Vector4 row = clip.GetRow(axis);
+        for (const engine::Vector4& plane : {w + row, w - row}) {
+            const float reach =
+                extents.x * std::fabs(plane.x) + extents.y * std::fabs(plane.y) + extents.z * std::fabs(plane.z);
+            if (plane.x * centre.x + plane.y * centre.y + plane.z * centre.z + plane.w + reach < 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 /// The hand-over to the worker: the copies it reads, the list it writes, and the flag that publishes the list.
@@ -46,7 +74,7 @@ struct StuffView::Smoothing {
     std::atomic<bool> finished = false;
 
     /// The worker part: reads only the copies, writes the list, then the flag with release ordering.
-    void Calculate() {
+    void CalculateSmoothNormals() {
         if (!vertices.empty() && !normals.empty()) {
             smoothedNormals = Utils::SmoothNormals(vertices, normals);
         }
@@ -184,7 +212,14 @@ bool StuffView::IsVisible() {
 
 bool StuffView::IsVisibleByAnyCamera() {
     engine::Renderer* main = MainRenderer();
-    return main != nullptr && main->IsVisible();
+    if (main == nullptr || !main->Enabled() || !main->GetSceneObject().ActiveInHierarchy()) {
+        return false;
+    }
+    const engine::Bounds bounds = main->GetBounds();
+    const int layer = main->GetSceneObject().Layer();
+    const auto cameras = engine::Camera::AllCameras();
+    return std::any_of(cameras.begin(), cameras.end(),
+                       [&](const engine::Camera* camera) { return CameraWouldDraw(*camera, bounds, layer); });
 }
 
 void StuffView::EnableCollider(bool value) {
@@ -331,7 +366,7 @@ void StuffView::CalculateOutlineNormalsIfNeeded() {
     _smoothing->vertices = mesh->Positions();
     _smoothing->normals = mesh->Normals();
     // The job holds the hand-over record by value: it outlives the view if the item goes while the worker runs.
-    engine::WorkerPool::Run([smoothing = _smoothing] { smoothing->Calculate(); });
+    engine::WorkerPool::Run([smoothing = _smoothing] { smoothing->CalculateSmoothNormals(); });
 }
 
 bool StuffView::FinishedNormalsCalculation() const {

@@ -63,7 +63,8 @@ public:
     void SetVisibility(bool isVisible);
     /// The main renderer exists and is enabled.
     bool IsVisible();
-    /// The main renderer exists and some camera drew it in the last drawn frame.
+    /// The main renderer exists, is switched on, and some enabled camera would draw it (its layer and frustum),
+    /// whether or not frames are drawn.
     bool IsVisibleByAnyCamera();
 
     /// True enables the collider only while `IsVisible()`; false disables it.

@@ -520,6 +520,10 @@ void Box::RaiseShouldSaveEvent() {
 
 void Box::ReturnToBox([[maybe_unused]] Stuff& stuff) {}
 
+void Box::AppendStuff(Stuff& stuff) {
+    _stuff.emplace_back(&stuff);
+}
+
 void Box::ShowPremiumBox() {
     GetTransform().SetPosition(_premiumBoxTargetPosition);
     OccupyShelfArea();

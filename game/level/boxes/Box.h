@@ -163,6 +163,8 @@ protected:
     virtual void BoxBounce();
 
     engine::Animator* GetAnimator() const { return _animator.Get(); }
+    /// Puts an item at the end of the box's items again (the home map's box takes items back).
+    void AppendStuff(Stuff& stuff);
 
 private:
     bool AnimationIsPlaying() const;

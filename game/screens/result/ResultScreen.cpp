@@ -125,12 +125,15 @@ void ResultScreen::HandleCreated() {
     }
     if (TicketCurrencyRewardControl* control = _ticketCurrencyRewardControl.Get()) {
         if (TicketRewardedVideoButtonModule* module = control->Button()) {
-            module->Initialize(RewardedPlacement, RewardedPlacement);
+            // Placements only: the offer is evaluated (and reported) when it is shown.
+            module->SetAdsPlacement(RewardedPlacement);
+            module->SetTicketPlacement(RewardedPlacement);
             module->TicketAdUseCompleted.Subscribe(*this, &ResultScreen::OnTicketAdUseCompleted);
         }
     }
     if (TicketRewardedVideoButtonModule* module = _giftRewardedVideoButton.Get()) {
-        module->Initialize(GiftRewardedPlacement, GiftRewardedPlacement);
+        module->SetAdsPlacement(GiftRewardedPlacement);
+        module->SetTicketPlacement(GiftRewardedPlacement);
         module->TicketAdUseCompleted.Subscribe(*this, &ResultScreen::OnGiftTicketAdUseCompleted);
     }
     const auto settings = GameSettings::Instance();

@@ -1,5 +1,12 @@
-#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "pelora/Pelora.h"
 #include "tests/game/screens/ScreensFixture.h"
 #include "toolkit/input/BackButtonPressedEventArgs.h"
 #include "ui/controls/QuillButton.h"
@@ -99,6 +106,28 @@ TEST_F(ResultScreenTest, StarsFollowTheLevelSizeAndAnUnknownGiftViewIsRefused) {
         EXPECT_EQ(star->ActiveSelf(), i < 3) << i;
     }
     EXPECT_THROW(screen.GetGiftController(static_cast<GiftViewType>(7)), engine::NotSupportedError);
+}
+
+TEST_F(ResultScreenTest, OnlyTheShownOfferIsReportedAndOnlyOnce) {
+    const auto folder = std::filesystem::temp_directory_path() / ("result-sdk-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "pelora");
+    std::ofstream(folder / "pelora" / "settings.json") << "{}";
+    pelora::PeloraConfiguration configuration;
+    configuration.dataFolder = folder;
+    pelora::Pelora::Start(configuration);
+    Open(40, 0);
+    Seconds(1.0);
+    std::vector<std::string> offers;
+    std::ifstream events(folder / "pelora" / "events.jsonl");
+    for (std::string line; std::getline(events, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        if (event["event"] == "rewarded_offer") {
+            offers.push_back(event["placement"]);
+        }
+    }
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(offers, std::vector<std::string>{"ad_rewarded_gems_x3"})
+        << "reported once, when it shows, and never for the hidden gift offer";
 }
 
 TEST_F(ResultScreenTest, DrawsInTheGamesLook) {

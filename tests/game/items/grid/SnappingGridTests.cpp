@@ -88,6 +88,9 @@ TEST_F(SnappingGridTest, OccupyingAndFreeingKeepHolesAndTheAreaSet) {
     EXPECT_TRUE(grid.CellIsFree(0, 0));
     EXPECT_TRUE(grid.CellsAreFree2(CellsArea({2, 2}, {3, 3}))) << "occupied twice, freed once: gone from the set";
     EXPECT_FALSE(grid.CellsAreFree2(CellsArea({1, 1}, {3, 3}))) << "the hole stays in the set";
+    grid.OccupyCells(hole, false);
+    grid.FreeCells(hole);
+    EXPECT_FALSE(grid.CellsAreFree2(hole)) << "a reservation just over the hole ends without erasing it";
 
     grid.FreeCells(CellsArea({3, 3}, {3, 3}));
     EXPECT_TRUE(grid.CellIsFree(3, 3)) << "freeing what was never taken is harmless";

@@ -49,6 +49,9 @@ TEST_F(GridShelfTest, HolesBecomeInactiveCellsThatNothingTakes) {
     auto snap = shelf->LookForSnap(grid.GetCellWorldCenter(0, 1), item, settings);
     ASSERT_TRUE(snap);
     EXPECT_GE(snap->cellsArea.bl.wi, 2) << "the search steps past the hole";
+    const engine::Bounds holeBox = shelf->GetComponentInChildren<ShelfHole>()->Bounds();
+    EXPECT_TRUE(Near(holeBox.Min(), {-1, -0.05f, -0.5f}));
+    EXPECT_TRUE(Near(holeBox.Max(), {-0.55f, 0.05f, 0.5f}));
 }
 
 TEST_F(GridShelfTest, AnItemAllowedOnlyInAnAreaIsValidWhileItsCellsLieInIt) {
@@ -131,6 +134,47 @@ TEST_F(GridShelfTest, TheClosestValidSnapInARadiusKeepsTheCallersRotation) {
     EXPECT_TRUE(Near(snap->snapRotation, {0, 90, 0}));
     EXPECT_TRUE(Near(snap->positionForHint, {0, 0, 0.125f}));
     (void)high;
+}
+
+TEST_F(GridShelfTest, TheClosestValidSnapOverTheSceneTakesTheNearestShelfWithRoom) {
+    GridShelf& near = Shelf(1, 1, {0, 0, 0});
+    GridShelf& far = Shelf(1, 1, {3, 0, 0});
+    far.GetSceneObject().GetTransform().SetEulerAngles({0, 90, 0});
+    const Vector3 size(0.5f, 0.5f, 0.25f);
+    auto snap = GridShelf::LookForClosestValidSnap({0.9f, 0.1f, 0}, {0, 90, 0}, size);
+    ASSERT_TRUE(snap);
+    EXPECT_EQ(snap->shelf.Get(), static_cast<IShelf*>(&near));
+    EXPECT_TRUE(Near(snap->snapRotation, {0, 90, 0})) << "the angles asked for, not the shelf's";
+    ASSERT_TRUE(snap->rotation);
+    EXPECT_EQ(snap->rotation->orientation, ShelfOrientation::Floor);
+
+    near.Grid()->OccupyCells(near.Grid()->AllCellsArea(), false);
+    snap = GridShelf::LookForClosestValidSnap({0.9f, 0.1f, 0}, {0, 90, 0}, size);
+    ASSERT_TRUE(snap);
+    EXPECT_EQ(snap->shelf.Get(), static_cast<IShelf*>(&far)) << "a full shelf gives way to one further off";
+    far.Grid()->OccupyCells(far.Grid()->AllCellsArea(), false);
+    EXPECT_FALSE(GridShelf::LookForClosestValidSnap({0.9f, 0.1f, 0}, {0, 90, 0}, size));
+}
+
+TEST_F(GridShelfTest, TheMeasuredHeightReachesTheBoardAboveAndNeverFallsUnderOneCell) {
+    struct Case {
+        float boardBottom; // above the shelf's position; 0 for no board
+        float expected;
+    };
+    const Case cases[] = {{1.0f, 1.0f}, {0.2f, 0.251f}, {0, GridShelf::DefaultMaxHeight}};
+    float x = 0;
+    for (const Case& c : cases) {
+        x += 5; // side by side, so that no board hangs over another shelf
+        GridShelf& board = Shelf(1, 1, {x, 0, 0});
+        if (c.boardBottom > 0) {
+            engine::SceneObject& above = scene->CreateObject("Above");
+            above.GetTransform().SetPosition({x, c.boardBottom + 0.05f, 0});
+            above.AddComponent<engine::BoxCollider>().SetSize({1, 0.1f, 1});
+        }
+        board.CalculateMaxHeight();
+        EXPECT_NEAR(board.MaxHeight, c.expected, 1e-4f) << "board at " << c.boardBottom;
+        EXPECT_NEAR(board.Grid()->MaxHeight(), c.expected, 1e-4f);
+    }
 }
 
 TEST_F(GridShelfTest, DedicatedShelvesTakeOnlyTheirItems) {

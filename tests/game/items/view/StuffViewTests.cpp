@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/types/Types.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -259,6 +260,27 @@ TEST_F(StuffViewTest, CollidersFollowVisibility) {
     EXPECT_TRUE(Box(view).IsTrigger());
     view.MarkColliderAsNotTrigger();
     EXPECT_FALSE(Box(view).IsTrigger());
+}
+
+TEST_F(StuffViewTest, SeenByACameraWhoseFrustumAndLayersTakeItWithoutAnyFrameDrawn) {
+    StuffView& view = View();
+    EXPECT_FALSE(view.IsVisibleByAnyCamera()) << "no camera";
+    engine::SceneObject& eye = scene->CreateObject("Eye");
+    eye.GetTransform().SetPosition({0, 0, -10});
+    auto& camera = eye.AddComponent<engine::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(2);
+    EXPECT_TRUE(view.IsVisibleByAnyCamera()) << "in front of the camera, nothing drawn";
+    view.GetTransform().SetPosition({20, 0, 0});
+    EXPECT_FALSE(view.IsVisibleByAnyCamera()) << "beside the view";
+    view.GetTransform().SetPosition({0, 0, -20});
+    EXPECT_FALSE(view.IsVisibleByAnyCamera()) << "behind the camera";
+    view.GetTransform().SetPosition({0, 0, 0});
+    camera.SetCullingMask(~engine::Layers::Bit(view.GetSceneObject().Layer()));
+    EXPECT_FALSE(view.IsVisibleByAnyCamera()) << "the camera leaves the items' layer out";
+    camera.SetCullingMask(~0U);
+    view.SetVisibility(false);
+    EXPECT_FALSE(view.IsVisibleByAnyCamera()) << "a hidden view is not drawn";
 }
 
 } // namespace
