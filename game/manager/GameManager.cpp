@@ -63,6 +63,11 @@ GameSettings& Settings() {
 }
 
 // The millisecond part of the local time, as the device seeds its generator.
+std::optional<std::uint32_t>& ClockSeedOverride() {
+    static std::optional<std::uint32_t> seed;
+    return seed;
+}
+
 std::uint32_t ClockMilliseconds() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() %
@@ -119,6 +124,10 @@ void GameManager::SetPhotoFolder(const engine::DataFolder* folder) {
     PhotoFolder() = folder;
 }
 
+void GameManager::SetClockSeed(std::optional<std::uint32_t> seed) {
+    ClockSeedOverride() = seed;
+}
+
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
 
@@ -128,7 +137,7 @@ engine::Task<void> GameManager::Init(engine::CancellationToken token) {
     _input = std::make_unique<GameplayInputActions>();
     _input->Enable();
     SetPlayerInputEnabled(false);
-    engine::Random::SetSeed(ClockMilliseconds());
+    engine::Random::SetSeed(ClockSeedOverride().value_or(ClockMilliseconds()));
     GameSaveData& save = Save();
     GameSettings& settings = Settings();
     if (save.IsFirstLaunch()) {
