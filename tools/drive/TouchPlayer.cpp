@@ -11,7 +11,9 @@
 #include "engine/scene/Scene.h"
 #include "game/items/Stuff.h"
 #include "game/items/grid/SnapResult.h"
+#include "game/items/grid/SnapSettings.h"
 #include "game/items/places/AbstractTargetPlace.h"
+#include "game/items/places/GridShelf.h"
 #include "game/items/places/IShelf.h"
 #include "game/items/places/StuffTargetPlaces.h"
 #include "game/items/view/StuffView.h"
@@ -20,6 +22,7 @@
 #include "game/level/stages/AbstractStage.h"
 #include "game/screens/controls/TicketRewardedVideoButtonModule.h"
 #include "game/screens/hud/GameHudManager.h"
+#include "game/screens/hud/PremiumBoxPopup.h"
 #include "game/screens/result/ResultScreen.h"
 #include "tools/drive/Reach.h"
 #include "ui/controls/QuillButton.h"
@@ -52,6 +55,12 @@ constexpr float FullTurn = 6.28318531f;
 constexpr int TriesPerItem = 8;
 constexpr int TriesPerBox = 12;
 constexpr int TriesPerButton = 6;
+/// Moves of placed items to make room for one that finds none.
+constexpr int RoomMakingMoves = 2;
+/// How near the shown spot must be to the aimed one to count as the same (world units).
+constexpr float SameSpotDistance = 0.05f;
+/// Spacing of the points at which a shelf is asked for a spot, in cells: the shelf's search reaches two cells round.
+constexpr float LatticeCells = 2.0f;
 
 std::optional<Vector2> OnScreen(const Vector3& world) {
     const engine::Camera* camera = engine::Camera::Main();
@@ -94,40 +103,149 @@ Vector3 SurfaceUnder(const stowly::Stuff& stuff, const stowly::SnapResult& snap)
     return snap.snapPosition - Vector3{0.0f, stuff.GetVisibleBounds().Extents().y, 0.0f};
 }
 
-/// Free spots on places where the item belongs and that the camera sees, found by reading the places alone (the
-/// game's own hint search shuffles its lists with the game's random numbers, which the player must leave alone).
-std::vector<std::shared_ptr<stowly::SnapResult>> FreeValidPlaces(stowly::Stuff& stuff,
-                                                                 const stowly::StuffTargetPlaces& places) {
-    const auto& allowed = places.Shelves();
+/// Every active place where the item belongs, in the order of its list.
+std::vector<stowly::AbstractTargetPlace*> PlacesOf(const stowly::Stuff& stuff) {
+    std::vector<stowly::AbstractTargetPlace*> found;
+    const stowly::StuffTargetPlaces* places = stuff.TargetPlaces();
+    if (places == nullptr) {
+        return found;
+    }
+    const auto& allowed = places->Shelves();
     const bool listed = std::any_of(allowed.begin(), allowed.end(), [](const auto& place) { return bool(place); });
-    const std::vector<engine::Ref<stowly::AbstractTargetPlace>> candidates =
-        listed ? allowed : places.CollectValidLevelPlaces(stuff);
-    std::vector<std::shared_ptr<stowly::SnapResult>> found;
-    for (const auto& candidate : candidates) {
+    for (const auto& candidate : listed ? allowed : places->CollectValidLevelPlaces(stuff)) {
         stowly::AbstractTargetPlace* place = candidate.Get();
-        if (place == nullptr || !place->GetSceneObject().ActiveInHierarchy() || !places.IsValidPlace(*place, stuff)) {
-            continue;
-        }
-        if (std::shared_ptr<stowly::SnapResult> snap = place->FindHintSnapping(stuff, true, true)) {
-            found.push_back(std::move(snap));
+        if (place != nullptr && place->GetSceneObject().ActiveInHierarchy() && places->IsValidPlace(*place, stuff)) {
+            found.push_back(place);
         }
     }
     return found;
 }
 
-/// Whether the dragged item shows itself on a place where it belongs: releasing now puts it there.
-bool ShowsValidPlace(stowly::Stuff& stuff) {
-    const std::shared_ptr<stowly::SnapResult>& snap = stuff.CurrentSnap();
-    if (snap == nullptr || stuff.CurrentViewState() != ViewState::Normal) {
-        return false;
-    }
-    stowly::IShelf* shelf = snap->shelf.Get();
-    return shelf != nullptr && shelf->IsValidShelfForStuff(stuff, snap.get());
+stowly::AbstractTargetPlace* PlaceOf(const stowly::SnapResult& snap) {
+    return dynamic_cast<stowly::AbstractTargetPlace*>(snap.shelf.Get());
 }
 
 bool NeedsAPlace(const stowly::Stuff& stuff) {
     return stuff.IsActiveAndEnabled() && !stuff.IsDragged() && !stuff.IsOnValidPlace() && stuff.CanBeDraggedNow() &&
            stuff.TargetPlaces() != nullptr;
+}
+
+/// The items still to be placed: those out and off a valid place, and those that boxes other than locked premium
+/// ones still hold.
+std::vector<const stowly::Stuff*> PendingItems() {
+    std::vector<const stowly::Stuff*> pending;
+    for (const stowly::Stuff* stuff : Everywhere<stowly::Stuff>()) {
+        if (NeedsAPlace(*stuff)) {
+            pending.push_back(stuff);
+        }
+    }
+    for (const stowly::Box* box : Everywhere<stowly::Box>()) {
+        if (box->GetSceneObject().ActiveInHierarchy() && !box->NotOpenedPremiumBox()) {
+            for (const engine::Ref<stowly::Stuff>& inside : box->GetStuff()) {
+                if (inside) {
+                    pending.push_back(inside.Get());
+                }
+            }
+        }
+    }
+    return pending;
+}
+
+/// A free spot for the item on a floor-like grid shelf, packed towards the shelf's far corner from the camera, so that
+/// items put one by one leave the rest of the shelf in one piece for larger ones. Asks the shelf where the item would
+/// snap near points of a lattice over its top, nearest the corner first; none when nothing fits.
+std::shared_ptr<stowly::SnapResult> PackedSpot(stowly::GridShelf& shelf, stowly::Stuff& stuff) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr || shelf.IsWallShelf() || !shelf.CanReceiveStuff(stuff)) {
+        return nullptr;
+    }
+    const engine::Bounds bounds = shelf.Bounds();
+    const Vector3 forward = camera->GetTransform().Forward();
+    const Vector3 low = bounds.Min();
+    const Vector3 high = bounds.Max();
+    const Vector3 corner{forward.x >= 0.0f ? high.x : low.x, high.y, forward.z >= 0.0f ? high.z : low.z};
+    const float spacing = shelf.ShelfCellSize() * LatticeCells;
+    std::vector<Vector3> lattice;
+    for (float x = low.x; x <= high.x + spacing * 0.5f; x += spacing) {
+        for (float z = low.z; z <= high.z + spacing * 0.5f; z += spacing) {
+            lattice.push_back({std::min(x, high.x), high.y, std::min(z, high.z)});
+        }
+    }
+    // Nearest first, scanned rather than sorted so that equal distances keep the lattice's order.
+    std::vector<bool> asked(lattice.size(), false);
+    for (std::size_t round = 0; round < lattice.size(); ++round) {
+        std::size_t nearest = lattice.size();
+        for (std::size_t i = 0; i < lattice.size(); ++i) {
+            if (!asked[i] && (nearest == lattice.size() ||
+                              Vector3::Distance(lattice[i], corner) < Vector3::Distance(lattice[nearest], corner))) {
+                nearest = i;
+            }
+        }
+        asked[nearest] = true;
+        stowly::SnapSettings settings = stuff.SearchSnapSettings();
+        settings.RespectVisibility = true;
+        settings.RespectLockDoors = true;
+        if (std::shared_ptr<stowly::SnapResult> snap = shelf.LookForSnap(lattice[nearest], stuff, settings)) {
+            return snap;
+        }
+    }
+    return nullptr;
+}
+
+/// Free spots on places where the item belongs and that the camera sees, found by reading the places alone (the
+/// game's own hint search shuffles its lists with the game's random numbers, which the player must leave alone).
+/// Places that fewer of the other pending items may take come first, so that an item with a choice leaves the
+/// only place of another free.
+std::vector<std::shared_ptr<stowly::SnapResult>> FreeValidPlaces(stowly::Stuff& stuff,
+                                                                 const stowly::AbstractTargetPlace* except = nullptr) {
+    const std::vector<const stowly::Stuff*> pending = PendingItems();
+    std::vector<std::pair<int, std::shared_ptr<stowly::SnapResult>>> found;
+    for (stowly::AbstractTargetPlace* place : PlacesOf(stuff)) {
+        if (place == except) {
+            continue;
+        }
+        auto* grid = dynamic_cast<stowly::GridShelf*>(place);
+        std::shared_ptr<stowly::SnapResult> snap = grid != nullptr ? PackedSpot(*grid, stuff) : nullptr;
+        if (snap == nullptr) {
+            snap = place->FindHintSnapping(stuff, true, true);
+        }
+        if (snap != nullptr) {
+            const auto demand = std::count_if(pending.begin(), pending.end(), [&](const stowly::Stuff* other) {
+                const auto others = other != &stuff ? PlacesOf(*other) : std::vector<stowly::AbstractTargetPlace*>{};
+                return std::find(others.begin(), others.end(), place) != others.end();
+            });
+            found.emplace_back(static_cast<int>(demand), std::move(snap));
+        }
+    }
+    // Fewest other takers first, list order among equals.
+    std::vector<std::shared_ptr<stowly::SnapResult>> ordered;
+    while (ordered.size() < found.size()) {
+        auto least = found.end();
+        for (auto entry = found.begin(); entry != found.end(); ++entry) {
+            if (entry->second != nullptr && (least == found.end() || entry->first < least->first)) {
+                least = entry;
+            }
+        }
+        ordered.push_back(std::move(least->second));
+    }
+    return ordered;
+}
+
+/// What the dragged item shows under the finger now: releasing puts it there.
+enum class Shown { Nothing, ValidPlace, Target };
+
+Shown WhatItShows(stowly::Stuff& stuff, const stowly::SnapResult& target, const stowly::AbstractTargetPlace* avoid) {
+    const std::shared_ptr<stowly::SnapResult>& snap = stuff.CurrentSnap();
+    if (snap == nullptr || stuff.CurrentViewState() != ViewState::Normal) {
+        return Shown::Nothing;
+    }
+    stowly::IShelf* shelf = snap->shelf.Get();
+    if (shelf == nullptr || PlaceOf(*snap) == avoid || !shelf->IsValidShelfForStuff(stuff, snap.get())) {
+        return Shown::Nothing;
+    }
+    const bool onTarget =
+        shelf == target.shelf.Get() && Vector3::Distance(snap->snapPosition, target.snapPosition) < SameSpotDistance;
+    return onTarget ? Shown::Target : Shown::ValidPlace;
 }
 
 /// Items that want a place, those that a box has just released first: the box gives no more until they stand.
@@ -206,7 +324,7 @@ bool TouchPlayer::Reached(Goal goal, const StartMark& start) {
 }
 
 bool TouchPlayer::Act() {
-    return TapResultScreenButton() || TapHudButton() || PlaceAnItem() || OpenABox();
+    return DismissOffer() || TapResultScreenButton() || TapHudButton() || PlaceAnItem() || OpenABox();
 }
 
 std::vector<long> TouchPlayer::Progress() const {
@@ -243,16 +361,15 @@ bool TouchPlayer::TryOnce(const std::string& thing, int allowed) {
     return true;
 }
 
-bool TouchPlayer::TapResultScreenButton() {
-    stowly::ResultScreen* screen = ShownResultScreen();
+bool TouchPlayer::TapPlainButtonUnder(const engine::SceneObject& root) {
     engine::EventSystem* events = engine::EventSystem::Current();
-    if (screen == nullptr || events == nullptr) {
+    if (events == nullptr) {
         return false;
     }
     std::vector<quillora::ui::QuillButton*> buttons;
-    screen->GetSceneObject().GetComponentsInChildren(buttons);
+    root.GetComponentsInChildren(buttons);
     for (quillora::ui::QuillButton* button : buttons) {
-        // The player takes the plain reward and moves on; an offer behind an advert is left alone.
+        // The player takes what is given and moves on; an offer behind a ticket or an advert is left alone.
         if (!button->IsActiveAndEnabled() || !button->IsInteractable() ||
             button->GetSceneObject().GetComponentInParent<stowly::TicketRewardedVideoButtonModule>() != nullptr) {
             continue;
@@ -265,6 +382,26 @@ bool TouchPlayer::TapResultScreenButton() {
         _lastDoing = "tapping " + path;
         Tap(*point);
         Frames(AnswerFrames);
+        return true;
+    }
+    return false;
+}
+
+bool TouchPlayer::DismissOffer() {
+    for (stowly::PremiumBoxPopup* popup : Everywhere<stowly::PremiumBoxPopup>()) {
+        if (popup->IsActiveAndEnabled() && popup->IsShown() && TapPlainButtonUnder(popup->GetSceneObject())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TouchPlayer::TapResultScreenButton() {
+    stowly::ResultScreen* screen = ShownResultScreen();
+    if (screen == nullptr) {
+        return false;
+    }
+    if (TapPlainButtonUnder(screen->GetSceneObject())) {
         return true;
     }
     _lastDoing = "finding a button on the result screen that moves on";
@@ -301,8 +438,11 @@ bool TouchPlayer::TapHudButton() {
 bool TouchPlayer::PlaceAnItem() {
     for (stowly::Stuff* stuff : ItemsToPlace()) {
         const std::string path = stuff->GetSceneObject().Path();
-        const auto targets = FreeValidPlaces(*stuff, *stuff->TargetPlaces());
+        const auto targets = FreeValidPlaces(*stuff);
         if (targets.empty()) {
+            if (MakeRoomFor(*stuff)) {
+                return true;
+            }
             _lastDoing = "finding a free place for " + path;
             continue;
         }
@@ -312,8 +452,31 @@ bool TouchPlayer::PlaceAnItem() {
         }
         _lastDoing = "moving " + path + " (no valid place showed under the finger)";
         // Each new try aims at the next place, so that one that the finger cannot reach does not hold it up.
-        if (Carry(*stuff, *targets[static_cast<std::size_t>(tried) % targets.size()])) {
+        if (Carry(*stuff, *targets[static_cast<std::size_t>(tried) % targets.size()], nullptr)) {
             return true;
+        }
+    }
+    return false;
+}
+
+bool TouchPlayer::MakeRoomFor(stowly::Stuff& stuff) {
+    const std::string path = stuff.GetSceneObject().Path();
+    for (stowly::AbstractTargetPlace* place : PlacesOf(stuff)) {
+        for (stowly::Stuff* other : Everywhere<stowly::Stuff>()) {
+            const std::shared_ptr<stowly::SnapResult>& snap = other->CurrentSnap();
+            if (other == &stuff || !other->IsActiveAndEnabled() || other->IsDragged() || !other->IsOnValidPlace() ||
+                !other->CanBeDraggedNow() || snap == nullptr || PlaceOf(*snap) != place) {
+                continue;
+            }
+            const auto elsewhere = FreeValidPlaces(*other, place);
+            const std::string moved = other->GetSceneObject().Path();
+            if (elsewhere.empty() || !TryOnce("making room with " + moved, RoomMakingMoves)) {
+                continue;
+            }
+            _lastDoing = "making room for " + path + " by moving " + moved;
+            if (Carry(*other, *elsewhere.front(), place)) {
+                return true;
+            }
         }
     }
     return false;
@@ -321,7 +484,9 @@ bool TouchPlayer::PlaceAnItem() {
 
 bool TouchPlayer::OpenABox() {
     for (stowly::Box* box : Everywhere<stowly::Box>()) {
-        if (!box->IsActiveAndEnabled() || !box->CanBeClicked() || box->FullyUnpackedAndHidden()) {
+        // A locked premium box opens only for a ticket or an advert, and the level is complete without it.
+        if (!box->IsActiveAndEnabled() || !box->CanBeClicked() || box->FullyUnpackedAndHidden() ||
+            box->NotOpenedPremiumBox()) {
             continue;
         }
         const std::string path = box->GetSceneObject().Path();
@@ -344,7 +509,8 @@ bool TouchPlayer::OpenABox() {
     return false;
 }
 
-bool TouchPlayer::Carry(stowly::Stuff& stuff, const stowly::SnapResult& target) {
+bool TouchPlayer::Carry(stowly::Stuff& stuff, const stowly::SnapResult& target,
+                        const stowly::AbstractTargetPlace* leaving) {
     const engine::Ref<stowly::Stuff> kept(stuff);
     const auto from = WhenStill([kept]() -> std::optional<Vector3> {
         return kept ? std::optional<Vector3>(kept->GetVisibleBounds().Center()) : std::nullopt;
@@ -373,30 +539,38 @@ bool TouchPlayer::Carry(stowly::Stuff& stuff, const stowly::SnapResult& target) 
         }
     }
     if (kept) {
-        NudgeOntoValidPlace(stuff, finger);
+        NudgeOntoTarget(stuff, target, leaving, finger);
     }
     engine::InputDevices::InjectTouch(Finger, TouchAction::Up, finger.x, finger.y);
     Frames(AnswerFrames);
     return true;
 }
 
-bool TouchPlayer::NudgeOntoValidPlace(stowly::Stuff& stuff, Vector2& finger) {
+bool TouchPlayer::NudgeOntoTarget(stowly::Stuff& stuff, const stowly::SnapResult& target,
+                                  const stowly::AbstractTargetPlace* leaving, Vector2& finger) {
     const Vector2 aim = finger;
-    if (ShowsValidPlace(stuff)) {
-        return true;
-    }
-    for (const float radius : NudgeRadii) {
-        for (int direction = 0; direction < NudgeDirections; ++direction) {
+    Shown shown = WhatItShows(stuff, target, leaving);
+    std::optional<Vector2> firstValid;
+    for (std::size_t ring = 0; ring < NudgeRadii.size() && shown != Shown::Target; ++ring) {
+        for (int direction = 0; direction < NudgeDirections && shown != Shown::Target; ++direction) {
+            if (shown == Shown::ValidPlace && !firstValid) {
+                firstValid = finger;
+            }
             const float angle = FullTurn * static_cast<float>(direction) / static_cast<float>(NudgeDirections);
-            finger = aim + Vector2{std::cos(angle) * radius, std::sin(angle) * radius};
+            finger = aim + Vector2{std::cos(angle) * NudgeRadii[ring], std::sin(angle) * NudgeRadii[ring]};
             engine::InputDevices::InjectTouch(Finger, TouchAction::Move, finger.x, finger.y);
             Frames(2);
-            if (ShowsValidPlace(stuff)) {
-                return true;
-            }
+            shown = WhatItShows(stuff, target, leaving);
         }
     }
-    return false;
+    if (shown == Shown::Nothing && firstValid) {
+        // The aimed spot never showed; the first valid one that did will do.
+        finger = *firstValid;
+        engine::InputDevices::InjectTouch(Finger, TouchAction::Move, finger.x, finger.y);
+        Frames(2);
+        shown = WhatItShows(stuff, target, leaving);
+    }
+    return shown != Shown::Nothing;
 }
 
 std::optional<Vector2> TouchPlayer::WhenStill(const std::function<std::optional<Vector3>()>& where) {

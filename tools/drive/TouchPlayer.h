@@ -11,10 +11,15 @@
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace stowly {
 class Stuff;
 class Box;
 class SnapResult;
+class AbstractTargetPlace;
 } // namespace stowly
 
 namespace nookwise::drive {
@@ -50,17 +55,28 @@ private:
     bool Reached(Goal goal, const StartMark& start);
     /// One move of the player; false when it found nothing to do that it has not already tried too often.
     bool Act();
+    /// Taps the first reachable button under `root` that is no ticket or advert offer; false when there is none.
+    bool TapPlainButtonUnder(const engine::SceneObject& root);
+    /// Closes an offer popup that stands over the room.
+    bool DismissOffer();
     bool TapResultScreenButton();
     bool TapHudButton();
     bool PlaceAnItem();
     bool OpenABox();
 
-    /// Carries `stuff` towards `target` with the finger and lets go once the item shows a valid place (or after
-    /// nudging around it for a while). False when the item could not be picked up.
-    bool Carry(stowly::Stuff& stuff, const stowly::SnapResult& target);
-    /// Moves the finger in widening rings around where it is until the dragged item shows a valid place; true when
-    /// it does. `finger` follows the finger.
-    bool NudgeOntoValidPlace(stowly::Stuff& stuff, engine::Vector2& finger);
+    /// Moves a placed item off one of the places where `stuff` belongs to another valid place of its own, so that
+    /// `stuff`, which finds no free spot, may find one; false when no such move is left to try.
+    bool MakeRoomFor(stowly::Stuff& stuff);
+
+    /// Carries `stuff` towards `target` with the finger and lets go once the item shows itself there, else on the
+    /// first valid place that showed on the way (never on `leaving`, the place it is being moved off), or after
+    /// nudging around it for a while. False when the item could not be picked up.
+    bool Carry(stowly::Stuff& stuff, const stowly::SnapResult& target, const stowly::AbstractTargetPlace* leaving);
+    /// Moves the finger in widening rings around where it is until the dragged item shows itself on `target`, and
+    /// back to the first valid place seen when it never does; true when a valid place shows. `finger` follows the
+    /// finger.
+    bool NudgeOntoTarget(stowly::Stuff& stuff, const stowly::SnapResult& target,
+                         const stowly::AbstractTargetPlace* leaving, engine::Vector2& finger);
 
     /// Waits (up to a second) until the screen point that `where` gives stops moving: the camera settling, a box
     /// landing, an item rising. Returns the last point, or none when it left the screen.
