@@ -66,7 +66,7 @@ void ReportCurrencyChange(int type, int total, int diff, const std::string& plac
 }
 
 // Holds the game manager by `Ref`: the bootstrap is gone by the time the host initialises.
-engine::Task<void> InitializeGame(engine::Ref<GameManager> gameManager, engine::CancellationToken token) {
+engine::Task<void> OnAppInitializeAsync(engine::Ref<GameManager> gameManager, engine::CancellationToken token) {
     co_await engine::Tasks::Yield();
     token.ThrowIfCancellationRequested();
     if (GameSaveData* save = GameSaveData::Instance()) {
@@ -132,7 +132,7 @@ void Bootstrap::Compose(vantor::IAppHostBuilder& builder) {
     const engine::Ref<GameManager> gameManager = _gameManager;
     vantor::AddAppInitializeAction(builder,
                                    [gameManager](std::shared_ptr<vantor::IAppHost>, engine::CancellationToken token) {
-                                       return InitializeGame(gameManager, std::move(token));
+                                       return OnAppInitializeAsync(gameManager, std::move(token));
                                    });
     vantor::AddAppLaunchAction(builder, &OnAppLaunch);
 }

@@ -16,6 +16,7 @@
 #include "game/tutorials/Tutorial_Drawer.h"
 #include "game/tutorials/Tutorial_Hint.h"
 #include "game/tutorials/Tutorial_Zoom.h"
+#include "game/tutorials/ZoomTutorialScreen.h"
 #include "game/tutorials/framework/TutorialController.h"
 #include "game/tutorials/framework/TutorialShade.h"
 
@@ -41,6 +42,7 @@ void RegisterLevelTypes() {
     Types::Register<Tutorial_Box>("Tutorial_Box");
     Types::Register<Tutorial_Drawer>("Tutorial_Drawer");
     Types::Register<Tutorial_Hint>("Tutorial_Hint");
+    Types::Register<ZoomTutorialScreen>("ZoomTutorialScreen");
     Types::Register<RoomCamera>("RoomCamera");
     Types::Register<UserInputController>("UserInputController");
 }

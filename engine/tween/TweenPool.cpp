@@ -413,6 +413,27 @@ TweenSystem tweenSystem;
 
 } // namespace
 
+std::size_t TweenPool::RecordCount() {
+    return State().records.Size();
+}
+
+void TweenPool::Reserve(std::size_t count) {
+    PoolState& state = State();
+    const std::size_t first = state.records.Size();
+    if (count <= first) {
+        return;
+    }
+    for (std::size_t i = first; i < count; ++i) {
+        state.records.Grow().details = &state.details.Grow();
+    }
+    // Handed out lowest first, as records made on demand would be.
+    state.freeList.reserve(state.freeList.size() + (count - first));
+    for (std::size_t i = count; i > first; --i) {
+        state.freeList.push_back(static_cast<std::uint32_t>(i - 1));
+    }
+    state.active.reserve(count);
+}
+
 std::uint32_t TweenPool::Allocate(TweenKind kind, LifetimeId owner, float duration) {
     PoolState& state = State();
     std::uint32_t index = 0;

@@ -43,6 +43,10 @@ public:
 
     /// Tweens, sequences and delayed calls that are alive (nested ones count with their sequence).
     static std::size_t LiveCount();
+    /// Records that exist, in use or free.
+    static std::size_t RecordCount();
+    /// Creates free records until there are at least `count`, and room in the lists that track them.
+    static void Reserve(std::size_t count);
 
     /// Advances every top-level record by the frame's scaled or unscaled time, then frees what ended.
     static void Step();

@@ -1,5 +1,7 @@
 #include "engine/tween/Tweens.h"
 
+#include <algorithm>
+
 #include "engine/tween/TweenPool.h"
 
 namespace engine {
@@ -107,6 +109,11 @@ int Tweens::KillAll(bool complete) {
 
 std::size_t Tweens::ActiveCount() {
     return TweenPool::LiveCount();
+}
+
+void Tweens::SetCapacity(int tweens, int sequences) {
+    TweenPool::Reserve(static_cast<std::size_t>(std::max(tweens, 0)) +
+                       static_cast<std::size_t>(std::max(sequences, 0)));
 }
 
 } // namespace engine

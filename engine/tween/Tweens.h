@@ -82,6 +82,9 @@ public:
 
     /// Tweens, sequences and delayed calls alive now, for statistics (nested tweens count with their sequence).
     static std::size_t ActiveCount();
+    /// Makes room for `tweens` tweens and `sequences` sequences at once, so that a game that stays within them never
+    /// allocates records later; more still fit. Negative counts count as 0. Main thread, at start-up.
+    static void SetCapacity(int tweens, int sequences);
 
 private:
     static Tween Create(LifetimeId owner, bool rotation, int components, const float* end,

@@ -335,6 +335,10 @@ void RoomCamera::MoveCameraIfNeededWhileDragStuff(const engine::Vector2& screenP
     const auto& settings = *GameSettings::Instance();
     const float band = settings.ScrollArea();
     const float speed = settings.ScrollSpeed();
+    // Without a band (or speed) nothing scrolls; the division at the very edge would otherwise give 0 / 0.
+    if (!(band > 0.0f) || speed == 0.0f) {
+        return;
+    }
     const auto factor = [band](float v) {
         if (v <= band) {
             return -band / v;

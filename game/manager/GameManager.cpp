@@ -16,12 +16,13 @@
 #include "engine/render/sprites/Sprite.h"
 #include "engine/render/sprites/SpritePage.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
 #include "framework/hosting/EngineCancellationTokenSource.h"
 #include "framework/threading/TaskExtensions.h"
 #include "game/feedbacks/FXManager.h"
 #include "game/feedbacks/FeedbacksLibrary.h"
 #include "game/gifts/GiftViewType.h"
-#include "game/input/GameplayInputActions.h"
+#include "game/input/GameInputActions.h"
 #include "game/manager/SceneLevelLoader.h"
 #include "game/records/GameSaveData.h"
 #include "game/records/GameSettings.h"
@@ -30,6 +31,7 @@
 #include "game/screens/fail/FailScreen.h"
 #include "game/screens/hud/GameHudManager.h"
 #include "game/screens/result/ResultScreen.h"
+#include "game/screens/settings/SettingsScreen.h"
 #include "game/tutorials/framework/TutorialController.h"
 #include "toolkit/cameras/UICamera.h"
 #include "toolkit/save/GameDataManager.h"
@@ -45,6 +47,9 @@ constexpr const char* VipSuffix = "_vip";
 constexpr const char* ReplaySuffix = "_replay";
 constexpr float ShadowLiftDelay = 0.1f; // seconds
 constexpr int MillisecondsPerSecond = 1000;
+// What a level and its screens run at once, made room for at start.
+constexpr int TweenCapacity = 500;
+constexpr int SequenceCapacity = 50;
 
 GameSaveData& Save() {
     GameSaveData* save = GameSaveData::Instance();
@@ -134,10 +139,11 @@ GameManager::~GameManager() = default;
 // Start-up -------------------------------------------------------------------------------------------------------
 
 engine::Task<void> GameManager::Init(engine::CancellationToken token) {
-    _input = std::make_unique<GameplayInputActions>();
+    _input = std::make_unique<GameInputActions>();
     _input->Enable();
     SetPlayerInputEnabled(false);
     engine::Random::SetSeed(ClockSeedOverride().value_or(ClockMilliseconds()));
+    engine::Tweens::SetCapacity(TweenCapacity, SequenceCapacity);
     GameSaveData& save = Save();
     GameSettings& settings = Settings();
     if (save.IsFirstLaunch()) {
@@ -286,6 +292,7 @@ void GameManager::RunLevel() {
         return;
     }
     _isLevelRunning = true;
+    SetSettingsButtonMode(settings::SettingsScreenMode::Pause);
     quillora::analytics::AnalyticsHelper::TrackLevelStarted(Save().LevelNumber, TrackingName());
     SetPlayerInputEnabled(true);
 }
@@ -310,9 +317,9 @@ void GameManager::SetPlayerInputEnabled(bool enabled) {
         return;
     }
     if (enabled) {
-        _input->Touch().Enable();
+        _input->Player().Enable();
     } else {
-        _input->Touch().Disable();
+        _input->Player().Disable();
     }
 }
 
@@ -582,6 +589,7 @@ void GameManager::ShowCityScreen(std::function<void()> shownCallback) {
 
 engine::Task<void> GameManager::ShowCityAsync(std::function<void()> shownCallback) {
     co_await _levelLoader->UnloadAsync(vantor::EngineCancellationTokenSource::GlobalToken());
+    SetSettingsButtonMode(settings::SettingsScreenMode::Settings);
     SetLevelControlsVisible(false);
     SetDefaultLightEnabled(false);
     GoToNextLevelInsteadOfCity(std::move(shownCallback));
@@ -689,6 +697,12 @@ bool GameManager::DefaultLightEnabled() const {
 void GameManager::SetDefaultLightEnabled(bool enabled) {
     if (engine::Light* light = _defaultLight.Get()) {
         light->GetSceneObject().SetActive(enabled);
+    }
+}
+
+void GameManager::SetSettingsButtonMode(settings::SettingsScreenMode mode) {
+    if (GameHudManager* hud = GetHudManager()) {
+        hud->SetSettingsButtonMode(mode);
     }
 }
 

@@ -25,10 +25,13 @@ class TypeBuilder;
 } // namespace engine
 
 namespace stowly {
+namespace settings {
+enum class SettingsScreenMode : int;
+}
 
 class FXManager;
 class GameHudManager;
-class GameplayInputActions;
+class GameInputActions;
 class LevelData;
 class LevelSettings;
 class SceneLevelLoader;
@@ -61,7 +64,7 @@ public:
     engine::Task<void> Init(engine::CancellationToken token);
 
     /// Loads and runs the level that the save record names. Fails with `engine::ArgumentOutOfRangeError`
-    /// "GameSaveData.Instance .LevelName is nul or empty" without a name, and with the loader's errors (the loader is
+    /// "GameSaveData.Instance.LevelName is nul or empty" without a name, and with the loader's errors (the loader is
     /// then `Ready` again).
     engine::Task<void> LoadLevelAsync(engine::CancellationToken token);
     /// Unloads the level scene.
@@ -114,8 +117,8 @@ public:
     GameHudManager* GetHudManager() const;
     TutorialController* GetTutorialController() const;
     FXManager* GetFXManager() const;
-    /// The gameplay input actions, made and enabled by `Init`; null before. Their touch map is on while a level runs.
-    GameplayInputActions* InputActions() const { return _input.get(); }
+    /// The game input actions, made and enabled by `Init`; null before. Their player map is on while a level runs.
+    GameInputActions* InputActions() const { return _input.get(); }
     /// Whether the player's gameplay input is switched on: while a level runs.
     bool PlayerInputEnabled() const { return _playerInputEnabled; }
     SceneLevelLoader* LevelLoader() const { return _levelLoader.get(); }
@@ -143,6 +146,7 @@ private:
     std::string TrackingName() const;
     void SetDefaultLightEnabled(bool enabled);
     void SetLevelControlsVisible(bool visible);
+    void SetSettingsButtonMode(settings::SettingsScreenMode mode);
     void ShowResultScreen(const LevelReward& reward, int gemsRewardMultiplier, int levelSize, bool isVip,
                           std::shared_ptr<engine::ISprite> roomPhoto);
     void ShowFailScreen();
@@ -169,7 +173,7 @@ private:
     engine::Ref<TutorialController> _tutorialController;
     engine::Ref<FXManager> _fxManager;
     engine::Ref<engine::Light> _defaultLight;
-    std::unique_ptr<GameplayInputActions> _input;
+    std::unique_ptr<GameInputActions> _input;
     std::unique_ptr<SceneLevelLoader> _levelLoader;
     int _uiCullingMask = 0;
     std::shared_ptr<LevelSettings> _currentLevel;

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "game/manager/GameManager.h"
 #include "game/records/GameSettings.h"
+#include "game/tutorials/ClickTutorialExtensions.h"
 #include "game/tutorials/framework/TutorialController.h"
 #include "game/tutorials/framework/TutorialShadeExtensions.h"
 #include "toolkit/cameras/UICamera.h"
@@ -21,13 +22,25 @@ TutorialController* Tutorials() {
     return manager != nullptr ? manager->GetTutorialController() : nullptr;
 }
 
-void ShowShadeOn(quillora::ui::QuillButton* button, float delay) {
+// The hand stands a little below the button's centre, pointing up at it.
+const engine::Vector3 HandOffset{0.0f, -40.0f, 0.0f};
+
+void ShowShadeOn(quillora::ui::QuillButton* button) {
     TutorialController* tutorials = Tutorials();
     if (tutorials == nullptr || tutorials->Shade() == nullptr || button == nullptr) {
         return;
     }
     TutorialShadeExtensions::ShowBindedToRectTransform(*tutorials->Shade(), &button->GetSceneObject().GetTransform(),
-                                                       delay);
+                                                       0.0f);
+}
+
+void ShowHandOn(quillora::ui::QuillButton* button, float delay) {
+    TutorialController* tutorials = Tutorials();
+    ClickTutorial* hand = tutorials != nullptr ? tutorials->GetClickTutorial() : nullptr;
+    if (hand == nullptr || button == nullptr) {
+        return;
+    }
+    ClickTutorialExtensions::ShowBindedToUiObject(*hand, &button->GetSceneObject().GetTransform(), HandOffset, delay);
 }
 
 void HideTutorials() {
@@ -75,7 +88,8 @@ void GameSession::HandleCreated() {
 void GameSession::ToggleTutorial() {
     _tutorialShown = !_tutorialShown;
     if (_tutorialShown) {
-        ShowShadeOn(_clickTutorialButton.Get(), 0.0f);
+        ShowShadeOn(_clickTutorialButton.Get());
+        ShowHandOn(_clickTutorialButton.Get(), 0.0f);
     } else {
         HideTutorials();
     }
@@ -86,7 +100,7 @@ void GameSession::RunLevel() {
         canvas->GetSceneObject().SetActive(true);
     }
     _running = true;
-    ShowShadeOn(_winButton.Get(), WinHintDelay);
+    ShowHandOn(_winButton.Get(), WinHintDelay);
 }
 
 void GameSession::StopLevel() {

@@ -18,14 +18,14 @@ namespace stowly {
 
 /// A test panel that a level scene may carry: a win, a lose and a tutorial button over a turning cube. It wakes
 /// hidden, drawn by the interface camera; the win button completes the level without a photo, the lose button fails
-/// it, the tutorial button toggles the tutorial shade on itself. The level loader remembers the first one
+/// it, the tutorial button toggles the shade and the tapping hand on itself. The level loader remembers the first one
 /// of a loaded scene; nothing in the game starts it. Main thread only.
 class GameSession final : public engine::Component {
 public:
     /// Stored under "_canvas", "_winButton", "_loseButton", "_clickTutorialButton" and "_cube".
     static void Describe(engine::TypeBuilder<GameSession>& type);
 
-    /// Shows the panel, turns the cube at `CubeDegreesPerSecond` and shades around the win button after
+    /// Shows the panel, turns the cube at `CubeDegreesPerSecond` and shows the tapping hand on the win button after
     /// `WinHintDelay` seconds.
     void RunLevel();
     /// Hides the panel, stops the cube, takes the reward and multiplier from the tuning settings and hides the

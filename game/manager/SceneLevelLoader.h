@@ -27,9 +27,10 @@ public:
     /// Makes `sceneName` the loaded level scene: returns at once when it is already loaded, else unloads the held
     /// scene first, then loads the new one and ends once its objects ran their creation hooks. A name that is not one
     /// plain file-name component (empty, ".", "..", or holding a path separator or a control character) fails with
-    /// `engine::ArgumentError` before anything is touched; a busy loader fails with `engine::InvalidOperationError`
-    /// "Failed load scene '<name>' because another async operation not completed."; a missing or broken scene file
-    /// fails with what the scene source throws; a cancelled token fails with `engine::OperationCanceledError`.
+    /// `engine::ArgumentOutOfRangeError` before anything is touched; a busy loader fails with
+    /// `engine::InvalidOperationError` "Failed load scene '<name>' because another async operation not completed."; a
+    /// missing or broken scene file fails with what the scene source throws; a cancelled token fails with
+    /// `engine::OperationCanceledError`.
     engine::Task<void> LoadAsync(std::string sceneName, engine::CancellationToken token);
     /// Unloads the held scene when it is loaded and ends once its objects are gone; ends at once otherwise. A busy
     /// loader fails with `engine::InvalidOperationError` "Failed unload scene because another async operation not

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Object.h"
+#include "engine/tween/TweenPool.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
@@ -293,6 +294,28 @@ TEST_F(TweenTest, StartedSequenceRefusesNewChildren) {
     sequence.Append(target.To(owner, 1.0f, 1.0f));
     RunFrames(1);
     EXPECT_THROW(sequence.Append(target.To(owner, 2.0f, 1.0f)), InvalidOperationError);
+}
+
+TEST_F(TweenTest, ACapacityMadeAtStartHoldsThatManyTweensWithoutNewRecords) {
+    constexpr int TweensCount = 500;
+    constexpr int SequencesCount = 50;
+    Tweens::SetCapacity(TweensCount, SequencesCount);
+    const std::size_t records = TweenPool::RecordCount();
+    ASSERT_GE(records, static_cast<std::size_t>(TweensCount + SequencesCount));
+    std::vector<FloatTarget> targets(TweensCount);
+    for (FloatTarget& each : targets) {
+        each.To(owner, 1.0f, 0.1f);
+    }
+    for (int i = 0; i < SequencesCount; ++i) {
+        Tweens::CreateSequence(owner).AppendInterval(0.1f);
+    }
+    EXPECT_EQ(TweenPool::RecordCount(), records);
+    RunSeconds(0.2);
+    for (const FloatTarget& each : targets) {
+        EXPECT_FLOAT_EQ(each.value, 1.0f);
+    }
+    Tweens::SetCapacity(-1, -1);
+    EXPECT_EQ(TweenPool::RecordCount(), records) << "a smaller capacity frees nothing";
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include <cmath>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/core/types/Json.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -11,6 +13,7 @@
 #include "game/cameras/RoomCamera.h"
 #include "game/items/placement/GameLayers.h"
 #include "game/level/Room.h"
+#include "game/records/GameSettings.h"
 #include "game/records/RecordTypes.h"
 
 namespace stowly {
@@ -163,6 +166,21 @@ TEST_F(RoomCameraTest, AFingerAtTheLeftEdgePushesStraightToTheLeftLimit) {
 
     roomCamera->MoveCameraIfNeededWhileDragStuff({270, 480}); // the middle scrolls nothing
     EXPECT_FLOAT_EQ(roomCamera->TotalOffset().x, -roomCamera->MaxHorizontalMove());
+}
+
+TEST_F(RoomCameraTest, WithoutAnEdgeBandOrSpeedAFingerAtTheEdgeScrollsNothing) {
+    FramedRoom();
+    Step();
+    GameSettings& settings = *GameSettings::Instance();
+    for (const char* knob : {"_scrollArea", "_scrollSpeed"}) {
+        ASSERT_FALSE(engine::Json::ReadMember(settings, "_scrollArea", nlohmann::json(0.15f)));
+        ASSERT_FALSE(engine::Json::ReadMember(settings, "_scrollSpeed", nlohmann::json(2.0f)));
+        ASSERT_FALSE(engine::Json::ReadMember(settings, knob, nlohmann::json(0.0f)));
+        roomCamera->MoveCameraIfNeededWhileDragStuff({0, 0});
+        EXPECT_EQ(roomCamera->TotalOffset().x, 0.0f) << knob;
+        EXPECT_EQ(roomCamera->TotalOffset().y, 0.0f) << knob;
+    }
+    ASSERT_FALSE(engine::Json::ReadMember(settings, "_scrollSpeed", nlohmann::json(2.0f)));
 }
 
 TEST_F(RoomCameraTest, ARoomKeepsItsFramingAcrossASwitch) {

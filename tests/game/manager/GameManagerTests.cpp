@@ -13,6 +13,8 @@
 #include "game/records/GameSettings.h"
 #include "game/records/LevelSettings.h"
 #include "game/records/RecordTypes.h"
+#include "game/screens/hud/GameHudManager.h"
+#include "game/screens/settings/SettingsScreen.h"
 #include "tests/engine/platform/TemporaryFolder.h"
 #include "toolkit/save/GameDataManager.h"
 
@@ -150,6 +152,7 @@ TEST_F(GameManagerTest, TheGiftProgressionFillsEachGiftInTurnAndStopsPastTheOrde
 }
 
 TEST_F(GameManagerTest, RunningAndStoppingSwitchThePlayerInputOnceEach) {
+    auto& hud = scene->CreateObject("GameHud").AddComponent<GameHudManager>();
     manager->SetCurrentLevel(Level("lvl1"));
     manager->StopLevel(true);
     EXPECT_FALSE(manager->IsLevelRunning());
@@ -157,6 +160,7 @@ TEST_F(GameManagerTest, RunningAndStoppingSwitchThePlayerInputOnceEach) {
     manager->RunLevel();
     EXPECT_TRUE(manager->IsLevelRunning());
     EXPECT_TRUE(manager->PlayerInputEnabled());
+    EXPECT_EQ(hud.SettingsButtonMode(), settings::SettingsScreenMode::Pause) << "a running level offers the pause";
     manager->StopLevel(false);
     EXPECT_FALSE(manager->IsLevelRunning());
     EXPECT_FALSE(manager->PlayerInputEnabled());

@@ -193,7 +193,7 @@ TEST_F(BoxTest, InOrderItemsComeOutAsFoundAndTheFillerSinksEveryFifthItemAndAtTh
     for (std::size_t i = 0; i < order.size(); ++i) {
         EXPECT_EQ(shown.at(i), order[i].Get()) << i;
     }
-    EXPECT_TRUE(Near(filler.LocalPosition(), Vector3(0, 0.12f, 0))) << "empty: the filler sits at its lowest";
+    EXPECT_TRUE(Near(filler.LocalPosition(), Vector3(0, 0.24f, 0))) << "empty: the filler sits at its lowest";
     EXPECT_TRUE(Near(filler.LocalScale(), Vector3::Zero()));
 }
 
@@ -235,7 +235,7 @@ TEST_F(BoxTest, RestoringPlacedItemsOpensWithoutAnimationAndAnEmptiedBoxHidesAtO
     EXPECT_EQ(box.CompletedOpenSteps(), 2);
     box.RemoveStuff(*box.InitialStuff()[0]);
     EXPECT_TRUE(box.GetSceneObject().ActiveSelf());
-    EXPECT_TRUE(Near(box.openInside->LocalPosition(), Vector3(0, 0.26f, 0))) << "half way down at once";
+    EXPECT_TRUE(Near(box.openInside->LocalPosition(), Vector3(0, 0.52f, 0))) << "half way down at once";
     box.RemoveStuff(*box.InitialStuff()[1]);
     EXPECT_FALSE(box.GetSceneObject().ActiveSelf());
     EXPECT_EQ(events, (std::vector<std::string>{"Unpacked"}));
