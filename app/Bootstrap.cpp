@@ -38,6 +38,11 @@ Bootstrap::HostStarter& Starter() {
     return starter;
 }
 
+std::optional<std::string>& StartLevel() {
+    static std::optional<std::string> level;
+    return level;
+}
+
 // Interstitials wait until the rate-app prompt has been shown once; banners also need the settings' switch.
 void ConfigureQuillora(quillora::QuilloraConfig& config) {
     static const auto interstitialFilter = std::make_shared<quillora::ads::InterstitialAdsFilterFunc>(
@@ -97,6 +102,10 @@ void Bootstrap::SetHostStarter(HostStarter starter) {
     Starter() = std::move(starter);
 }
 
+void Bootstrap::SetStartLevel(std::optional<std::string> levelId) {
+    StartLevel() = std::move(levelId);
+}
+
 void Bootstrap::RunDefaultHost(Bootstrap& bootstrap) {
     static std::unique_ptr<vantor::application_host::CommonAppHostBuilder> builder = vantor::AppHost::CreateDefault();
     bootstrap.Compose(*builder);
@@ -131,6 +140,9 @@ void Bootstrap::Compose(vantor::IAppHostBuilder& builder) {
 void Bootstrap::HandleCreated() {
     engine::Time::SetTargetFrameRate(TargetFrameRate);
     GameSaveData::Preload();
+    if (GameSaveData* save = GameSaveData::Instance(); save != nullptr && StartLevel()) {
+        save->LevelName = *StartLevel();
+    }
     const HostStarter& starter = Starter();
     if (starter) {
         starter(*this);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -42,6 +43,9 @@ public:
     /// Replaces how the host is started, for the bootstraps created from now on; an empty one restores the default
     /// (`RunDefaultHost`).
     static void SetHostStarter(HostStarter starter);
+    /// A level id that replaces the save's level name once the record is loaded, for the bootstraps created from now
+    /// on (the driver's `--level`); none leaves the record's own.
+    static void SetStartLevel(std::optional<std::string> levelId);
     /// Builds a host builder of its own (kept for the process), composes it and starts its run.
     static void RunDefaultHost(Bootstrap& bootstrap);
 

@@ -19,11 +19,12 @@ engine::Task<void> ActivateStartSceneOnceAwake() {
 
 } // namespace
 
-void StartGame(const engine::DataFolder& dataFolder, GameHostStarter startHost, std::optional<std::uint32_t> seed) {
+void StartGame(const engine::DataFolder& dataFolder, GameHostStarter startHost, GameStartChoices choices) {
     quillora::pelora_tools::PeloraApp::Init(dataFolder.Path());
     stowly::GameManager::SetPhotoFolder(&dataFolder);
-    stowly::GameManager::SetRandomSeed(seed);
     stowly::Bootstrap::SetHostStarter(std::move(startHost));
+    stowly::Bootstrap::SetStartLevel(std::move(choices.level));
+    stowly::GameManager::SetRandomSeed(choices.seed);
     engine::Scenes::LoadAdditive(StartSceneName);
     ActivateStartSceneOnceAwake();
 }

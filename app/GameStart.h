@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "app/Bootstrap.h"
 
@@ -15,12 +16,19 @@ namespace nookwise {
 /// a starter that composes a recording builder.
 using GameHostStarter = stowly::Bootstrap::HostStarter;
 
+/// What the driver's command line chooses for the game it starts; the game itself leaves both empty.
+struct GameStartChoices {
+    /// Becomes the save's level name as soon as the record is loaded.
+    std::optional<std::string> level;
+    /// Stands in for the clock's seed when the game manager seeds the random stream.
+    std::optional<std::uint32_t> seed;
+};
+
 /// Starts the publisher SDK on `dataFolder` (which outlives the game), points the room photos at it and opens the start
 /// scene, whose bootstrap wakes at the next frame, composes the host (through `startHost` when given) and starts it;
-/// the start scene then becomes the active scene. `seed`, when given, is what the game manager seeds the random
-/// generator with instead of the clock. Called once, by the runtime, after the window and the renderer are up.
-void StartGame(const engine::DataFolder& dataFolder, GameHostStarter startHost = {},
-               std::optional<std::uint32_t> seed = std::nullopt);
+/// the start scene then becomes the active scene; `choices` apply to that game. Called once, by the runtime, after the
+/// window and the renderer are up.
+void StartGame(const engine::DataFolder& dataFolder, GameHostStarter startHost = {}, GameStartChoices choices = {});
 
 /// The scene that the game starts in.
 inline constexpr const char* StartSceneName = "Start";

@@ -99,7 +99,7 @@ Runtime::StartResult Runtime::Start(const Options& options, RuntimeMode mode, Ga
         return {nullptr, std::string("The game's window can't be opened: ") + error.what()};
     }
     try {
-        StartGame(*runtime->_dataFolder, std::move(startHost), options.seed);
+        StartGame(*runtime->_dataFolder, std::move(startHost), GameStartChoices{options.level, options.seed});
     } catch (const std::exception& error) {
         return {nullptr, std::string("The game can't start: ") + error.what()};
     }

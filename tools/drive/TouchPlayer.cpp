@@ -1,24 +1,28 @@
 #include "tools/drive/TouchPlayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <map>
-#include <vector>
 
 #include "engine/canvas/EventSystem.h"
 #include "engine/core/Ref.h"
-#include "engine/core/math/Vector3.h"
 #include "engine/input/InputDevices.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/items/Stuff.h"
 #include "game/items/grid/SnapResult.h"
+#include "game/items/grid/SnapSettings.h"
 #include "game/items/places/AbstractTargetPlace.h"
+#include "game/items/places/GridShelf.h"
+#include "game/items/places/IShelf.h"
 #include "game/items/places/StuffTargetPlaces.h"
+#include "game/items/view/StuffView.h"
 #include "game/level/Level.h"
 #include "game/level/boxes/Box.h"
 #include "game/level/stages/AbstractStage.h"
+#include "game/screens/controls/TicketRewardedVideoButtonModule.h"
 #include "game/screens/hud/GameHudManager.h"
+#include "game/screens/hud/PremiumBoxPopup.h"
 #include "game/screens/result/ResultScreen.h"
 #include "tools/drive/Reach.h"
 #include "ui/controls/QuillButton.h"
@@ -29,21 +33,34 @@ namespace {
 using engine::TouchAction;
 using engine::Vector2;
 using engine::Vector3;
+using ViewState = stowly::StuffView::ViewState;
 
 constexpr int Finger = 0;
 /// The longest play: twenty minutes of game time.
 constexpr long MaxFrames = 60L * 60 * 20;
-/// With nothing to do for this long, the player is stuck.
+/// With nothing left to try and nothing moving on by itself for this long, the player is stuck.
 constexpr int IdleFramesBeforeStuck = 60 * 30;
 /// A drag moves the finger in this many frames from the item to its place.
-constexpr int DragSteps = 16;
+constexpr int DragSteps = 20;
 /// Frames for the game to answer a touch (a box to open a step, an item to settle).
 constexpr int AnswerFrames = 40;
-/// Ways the finger is nudged around a place when the item does not yet show it there, in pixels.
-constexpr float NudgePixels = 24.0f;
-constexpr int NudgeTries = 9;
-/// Attempts at one item or box before the player leaves it alone.
-constexpr int AttemptsPerThing = 6;
+/// The longest wait for a point on screen to stop moving, and how little it may move to count as still (pixels).
+constexpr int StillFramesMax = 90;
+constexpr float StillPixels = 0.5f;
+/// Rings of finger positions tried around the aim when the item does not show a valid place there, in pixels.
+constexpr std::array<float, 7> NudgeRadii{6.0f, 12.0f, 20.0f, 30.0f, 42.0f, 56.0f, 72.0f};
+constexpr int NudgeDirections = 8;
+constexpr float FullTurn = 6.28318531f;
+/// Tries of one thing, without the game moving on in between, before the player leaves it alone.
+constexpr int TriesPerItem = 8;
+constexpr int TriesPerBox = 12;
+constexpr int TriesPerButton = 6;
+/// Moves of placed items to make room for one that finds none.
+constexpr int RoomMakingMoves = 2;
+/// How near the shown spot must be to the aimed one to count as the same (world units).
+constexpr float SameSpotDistance = 0.05f;
+/// Spacing of the points at which a shelf is asked for a spot, in cells: the shelf's search reaches two cells round.
+constexpr float LatticeCells = 2.0f;
 
 std::optional<Vector2> OnScreen(const Vector3& world) {
     const engine::Camera* camera = engine::Camera::Main();
@@ -66,37 +83,190 @@ std::vector<T*> Everywhere() {
     return found;
 }
 
-/// A free spot on a place where the item belongs and that the camera sees, found by reading the places alone (the
-/// game's own hint search shuffles its lists with the game's random numbers, which the player must leave alone).
-std::shared_ptr<stowly::SnapResult> FreeValidPlace(stowly::Stuff& stuff, const stowly::StuffTargetPlaces& places) {
-    const auto& allowed = places.Shelves();
-    const bool listed = std::any_of(allowed.begin(), allowed.end(), [](const auto& place) { return bool(place); });
-    const std::vector<engine::Ref<stowly::AbstractTargetPlace>> candidates =
-        listed ? allowed : places.CollectValidLevelPlaces(stuff);
-    for (const auto& candidate : candidates) {
-        stowly::AbstractTargetPlace* place = candidate.Get();
-        if (place == nullptr || !place->GetSceneObject().ActiveInHierarchy() || !places.IsValidPlace(*place, stuff)) {
-            continue;
+stowly::ResultScreen* ShownResultScreen() {
+    for (stowly::ResultScreen* screen : Everywhere<stowly::ResultScreen>()) {
+        if (screen->IsActiveAndEnabled()) {
+            return screen;
         }
-        if (std::shared_ptr<stowly::SnapResult> snap = place->FindHintSnapping(stuff, true, true)) {
+    }
+    return nullptr;
+}
+
+/// The bottom centre of the item as it is drawn now: where its first place ray starts while it floats.
+Vector3 BottomOf(const stowly::Stuff& stuff) {
+    const engine::Bounds bounds = stuff.GetVisibleBounds();
+    return bounds.Center() - Vector3{0.0f, bounds.Extents().y, 0.0f};
+}
+
+/// The point on the place's surface under the item's visual centre when it stands on `snap`.
+Vector3 SurfaceUnder(const stowly::Stuff& stuff, const stowly::SnapResult& snap) {
+    return snap.snapPosition - Vector3{0.0f, stuff.GetVisibleBounds().Extents().y, 0.0f};
+}
+
+/// Every active place where the item belongs, in the order of its list.
+std::vector<stowly::AbstractTargetPlace*> PlacesOf(const stowly::Stuff& stuff) {
+    std::vector<stowly::AbstractTargetPlace*> found;
+    const stowly::StuffTargetPlaces* places = stuff.TargetPlaces();
+    if (places == nullptr) {
+        return found;
+    }
+    const auto& allowed = places->Shelves();
+    const bool listed = std::any_of(allowed.begin(), allowed.end(), [](const auto& place) { return bool(place); });
+    for (const auto& candidate : listed ? allowed : places->CollectValidLevelPlaces(stuff)) {
+        stowly::AbstractTargetPlace* place = candidate.Get();
+        if (place != nullptr && place->GetSceneObject().ActiveInHierarchy() && places->IsValidPlace(*place, stuff)) {
+            found.push_back(place);
+        }
+    }
+    return found;
+}
+
+stowly::AbstractTargetPlace* PlaceOf(const stowly::SnapResult& snap) {
+    return dynamic_cast<stowly::AbstractTargetPlace*>(snap.shelf.Get());
+}
+
+bool NeedsAPlace(const stowly::Stuff& stuff) {
+    return stuff.IsActiveAndEnabled() && !stuff.IsDragged() && !stuff.IsOnValidPlace() && stuff.CanBeDraggedNow() &&
+           stuff.TargetPlaces() != nullptr;
+}
+
+/// The items still to be placed: those out and off a valid place, and those that boxes other than locked premium
+/// ones still hold.
+std::vector<const stowly::Stuff*> PendingItems() {
+    std::vector<const stowly::Stuff*> pending;
+    for (const stowly::Stuff* stuff : Everywhere<stowly::Stuff>()) {
+        if (NeedsAPlace(*stuff)) {
+            pending.push_back(stuff);
+        }
+    }
+    for (const stowly::Box* box : Everywhere<stowly::Box>()) {
+        if (box->GetSceneObject().ActiveInHierarchy() && !box->NotOpenedPremiumBox()) {
+            for (const engine::Ref<stowly::Stuff>& inside : box->GetStuff()) {
+                if (inside) {
+                    pending.push_back(inside.Get());
+                }
+            }
+        }
+    }
+    return pending;
+}
+
+/// A free spot for the item on a floor-like grid shelf, packed towards the shelf's far corner from the camera, so that
+/// items put one by one leave the rest of the shelf in one piece for larger ones. Asks the shelf where the item would
+/// snap near points of a lattice over its top, nearest the corner first; none when nothing fits.
+std::shared_ptr<stowly::SnapResult> PackedSpot(stowly::GridShelf& shelf, stowly::Stuff& stuff) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr || shelf.IsWallShelf() || !shelf.CanReceiveStuff(stuff)) {
+        return nullptr;
+    }
+    const engine::Bounds bounds = shelf.Bounds();
+    const Vector3 forward = camera->GetTransform().Forward();
+    const Vector3 low = bounds.Min();
+    const Vector3 high = bounds.Max();
+    const Vector3 corner{forward.x >= 0.0f ? high.x : low.x, high.y, forward.z >= 0.0f ? high.z : low.z};
+    const float spacing = shelf.ShelfCellSize() * LatticeCells;
+    std::vector<Vector3> lattice;
+    for (float x = low.x; x <= high.x + spacing * 0.5f; x += spacing) {
+        for (float z = low.z; z <= high.z + spacing * 0.5f; z += spacing) {
+            lattice.push_back({std::min(x, high.x), high.y, std::min(z, high.z)});
+        }
+    }
+    // Nearest first, scanned rather than sorted so that equal distances keep the lattice's order.
+    std::vector<bool> asked(lattice.size(), false);
+    for (std::size_t round = 0; round < lattice.size(); ++round) {
+        std::size_t nearest = lattice.size();
+        for (std::size_t i = 0; i < lattice.size(); ++i) {
+            if (!asked[i] && (nearest == lattice.size() ||
+                              Vector3::Distance(lattice[i], corner) < Vector3::Distance(lattice[nearest], corner))) {
+                nearest = i;
+            }
+        }
+        asked[nearest] = true;
+        stowly::SnapSettings settings = stuff.SearchSnapSettings();
+        settings.RespectVisibility = true;
+        settings.RespectLockDoors = true;
+        if (std::shared_ptr<stowly::SnapResult> snap = shelf.LookForSnap(lattice[nearest], stuff, settings)) {
             return snap;
         }
     }
     return nullptr;
 }
 
-std::map<const void*, int>& Attempts() {
-    static std::map<const void*, int> attempts;
-    return attempts;
+/// Free spots on places where the item belongs and that the camera sees, found by reading the places alone (the
+/// game's own hint search shuffles its lists with the game's random numbers, which the player must leave alone).
+/// Places that fewer of the other pending items may take come first, so that an item with a choice leaves the
+/// only place of another free.
+std::vector<std::shared_ptr<stowly::SnapResult>> FreeValidPlaces(stowly::Stuff& stuff,
+                                                                 const stowly::AbstractTargetPlace* except = nullptr) {
+    const std::vector<const stowly::Stuff*> pending = PendingItems();
+    std::vector<std::pair<int, std::shared_ptr<stowly::SnapResult>>> found;
+    for (stowly::AbstractTargetPlace* place : PlacesOf(stuff)) {
+        if (place == except) {
+            continue;
+        }
+        auto* grid = dynamic_cast<stowly::GridShelf*>(place);
+        std::shared_ptr<stowly::SnapResult> snap = grid != nullptr ? PackedSpot(*grid, stuff) : nullptr;
+        if (snap == nullptr) {
+            snap = place->FindHintSnapping(stuff, true, true);
+        }
+        if (snap != nullptr) {
+            const auto demand = std::count_if(pending.begin(), pending.end(), [&](const stowly::Stuff* other) {
+                const auto others = other != &stuff ? PlacesOf(*other) : std::vector<stowly::AbstractTargetPlace*>{};
+                return std::find(others.begin(), others.end(), place) != others.end();
+            });
+            found.emplace_back(static_cast<int>(demand), std::move(snap));
+        }
+    }
+    // Fewest other takers first, list order among equals.
+    std::vector<std::shared_ptr<stowly::SnapResult>> ordered;
+    while (ordered.size() < found.size()) {
+        auto least = found.end();
+        for (auto entry = found.begin(); entry != found.end(); ++entry) {
+            if (entry->second != nullptr && (least == found.end() || entry->first < least->first)) {
+                least = entry;
+            }
+        }
+        ordered.push_back(std::move(least->second));
+    }
+    return ordered;
 }
 
-bool MayTry(const void* thing) {
-    return Attempts()[thing] < AttemptsPerThing;
+/// What the dragged item shows under the finger now: releasing puts it there.
+enum class Shown { Nothing, ValidPlace, Target };
+
+Shown WhatItShows(stowly::Stuff& stuff, const stowly::SnapResult& target, const stowly::AbstractTargetPlace* avoid) {
+    const std::shared_ptr<stowly::SnapResult>& snap = stuff.CurrentSnap();
+    if (snap == nullptr || stuff.CurrentViewState() != ViewState::Normal) {
+        return Shown::Nothing;
+    }
+    stowly::IShelf* shelf = snap->shelf.Get();
+    if (shelf == nullptr || PlaceOf(*snap) == avoid || !shelf->IsValidShelfForStuff(stuff, snap.get())) {
+        return Shown::Nothing;
+    }
+    const bool onTarget =
+        shelf == target.shelf.Get() && Vector3::Distance(snap->snapPosition, target.snapPosition) < SameSpotDistance;
+    return onTarget ? Shown::Target : Shown::ValidPlace;
+}
+
+/// Items that want a place, those that a box has just released first: the box gives no more until they stand.
+std::vector<stowly::Stuff*> ItemsToPlace() {
+    std::vector<stowly::Stuff*> items;
+    for (stowly::Box* box : Everywhere<stowly::Box>()) {
+        if (stowly::Stuff* shown = box->LastShownStuff(); shown != nullptr && NeedsAPlace(*shown)) {
+            items.push_back(shown);
+        }
+    }
+    for (stowly::Stuff* stuff : Everywhere<stowly::Stuff>()) {
+        if (NeedsAPlace(*stuff) && std::find(items.begin(), items.end(), stuff) == items.end()) {
+            items.push_back(stuff);
+        }
+    }
+    return items;
 }
 
 } // namespace
 
-struct TouchPlayer::StageMark {
+struct TouchPlayer::StartMark {
     engine::Ref<stowly::AbstractStage> stage;
 };
 
@@ -111,8 +281,8 @@ std::optional<TouchPlayer::Goal> TouchPlayer::ParseGoal(std::string_view name) {
 }
 
 TouchPlayer::Outcome TouchPlayer::Play(Goal goal) {
-    Attempts().clear();
-    StageMark start;
+    _tries.clear();
+    StartMark start;
     if (stowly::Level* level = stowly::Level::Current()) {
         if (stowly::AbstractStage* stage = level->CurrentStage()) {
             start.stage = engine::Ref<stowly::AbstractStage>(*stage);
@@ -121,87 +291,95 @@ TouchPlayer::Outcome TouchPlayer::Play(Goal goal) {
     if (goal == Goal::Stage && !start.stage) {
         return {false, "no stage is running", _frames};
     }
+    _resultWasAway = ShownResultScreen() == nullptr;
     int idle = 0;
+    std::vector<long> progress = Progress();
     while (_frames < MaxFrames) {
         if (Reached(goal, start)) {
             return {true, {}, _frames};
         }
-        if (Act()) {
-            idle = 0;
-            continue;
+        const bool acted = Act();
+        if (!acted) {
+            Frames(1);
         }
-        Frames(1);
-        if (++idle > IdleFramesBeforeStuck) {
+        if (std::vector<long> now = Progress(); now != progress) {
+            progress = std::move(now);
+            _tries.clear();
+            idle = 0;
+        } else if (!acted && ++idle > IdleFramesBeforeStuck) {
             return {false, _lastDoing.empty() ? "nothing to touch for 30 s" : _lastDoing, _frames};
         }
     }
     return {false, "no end after twenty minutes of play; last: " + _lastDoing, _frames};
 }
 
-bool TouchPlayer::Reached(Goal goal, const StageMark& start) const {
+bool TouchPlayer::Reached(Goal goal, const StartMark& start) {
     if (goal == Goal::Level) {
-        for (stowly::ResultScreen* screen : Everywhere<stowly::ResultScreen>()) {
-            if (screen->IsActiveAndEnabled()) {
-                return true;
-            }
-        }
-        return false;
+        const bool shown = ShownResultScreen() != nullptr;
+        _resultWasAway = _resultWasAway || !shown;
+        return shown && _resultWasAway;
     }
     const stowly::Level* level = stowly::Level::Current();
     return level == nullptr || level->IsCompleting() || level->CurrentStage() != start.stage.Get();
 }
 
 bool TouchPlayer::Act() {
-    return TapCompleteButton() || PlaceAnItem() || OpenABox();
+    return DismissOffer() || TapResultScreenButton() || TapHudButton() || PlaceAnItem() || OpenABox();
 }
 
-bool TouchPlayer::TapCompleteButton() {
-    stowly::GameHudManager* hud = stowly::GameHudManager::Instance();
-    engine::EventSystem* events = engine::EventSystem::Current();
-    if (hud == nullptr || events == nullptr) {
+std::vector<long> TouchPlayer::Progress() const {
+    std::vector<long> marks;
+    const stowly::Level* level = stowly::Level::Current();
+    marks.push_back(level != nullptr ? reinterpret_cast<std::intptr_t>(level->CurrentStage()) : 0);
+    marks.push_back(level != nullptr && level->IsCompleting());
+    marks.push_back(ShownResultScreen() != nullptr);
+    long placed = 0;
+    for (const stowly::Stuff* stuff : Everywhere<stowly::Stuff>()) {
+        placed += stuff->IsActiveAndEnabled() && stuff->IsOnValidPlace();
+    }
+    marks.push_back(placed);
+    for (const stowly::Box* box : Everywhere<stowly::Box>()) {
+        marks.push_back(box->CompletedOpenSteps());
+        marks.push_back(box->CurrentStuffCount());
+        marks.push_back(box->LastShownStuff() != nullptr);
+        marks.push_back(box->GetSceneObject().ActiveInHierarchy());
+    }
+    if (const stowly::GameHudManager* hud = stowly::GameHudManager::Instance()) {
+        for (const quillora::ui::QuillButton* button : {hud->CompleteButton(), hud->NextButton()}) {
+            marks.push_back(button != nullptr && button->IsActiveAndEnabled());
+        }
+    }
+    return marks;
+}
+
+bool TouchPlayer::TryOnce(const std::string& thing, int allowed) {
+    int& tries = _tries[thing];
+    if (tries >= allowed) {
         return false;
     }
-    for (quillora::ui::QuillButton* button : {hud->CompleteButton(), hud->NextButton()}) {
-        if (button == nullptr || !button->IsActiveAndEnabled() || !button->IsInteractable() || !MayTry(button)) {
-            continue;
-        }
-        if (const auto point = ReachablePoint(*events, *button)) {
-            ++Attempts()[button];
-            _lastDoing = "tapping " + button->GetSceneObject().Path();
-            Tap(*point);
-            Frames(AnswerFrames);
-            return true;
-        }
-    }
-    return false;
+    ++tries;
+    return true;
 }
 
-bool TouchPlayer::PlaceAnItem() {
-    for (stowly::Stuff* stuff : Everywhere<stowly::Stuff>()) {
-        if (!stuff->IsActiveAndEnabled() || stuff->IsDragged() || stuff->IsOnValidPlace() ||
-            !stuff->CanBeDraggedNow() || !MayTry(stuff)) {
-            continue;
-        }
-        ++Attempts()[stuff];
-        _lastDoing = "moving " + stuff->GetSceneObject().Path();
-        if (DragTo(*stuff)) {
-            return true;
-        }
+bool TouchPlayer::TapPlainButtonUnder(const engine::SceneObject& root) {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (events == nullptr) {
+        return false;
     }
-    return false;
-}
-
-bool TouchPlayer::OpenABox() {
-    for (stowly::Box* box : Everywhere<stowly::Box>()) {
-        if (!box->IsActiveAndEnabled() || !box->CanBeClicked() || box->FullyUnpackedAndHidden() || !MayTry(box)) {
+    std::vector<quillora::ui::QuillButton*> buttons;
+    root.GetComponentsInChildren(buttons);
+    for (quillora::ui::QuillButton* button : buttons) {
+        // The player takes what is given and moves on; an offer behind a ticket or an advert is left alone.
+        if (!button->IsActiveAndEnabled() || !button->IsInteractable() ||
+            button->GetSceneObject().GetComponentInParent<stowly::TicketRewardedVideoButtonModule>() != nullptr) {
             continue;
         }
-        const auto point = OnScreen(box->GetVisibleBounds().Center());
-        if (!point) {
+        const auto point = ReachablePoint(*events, *button);
+        const std::string path = button->GetSceneObject().Path();
+        if (!point || !TryOnce(path, TriesPerButton)) {
             continue;
         }
-        ++Attempts()[box];
-        _lastDoing = "tapping the box " + box->GetSceneObject().Path();
+        _lastDoing = "tapping " + path;
         Tap(*point);
         Frames(AnswerFrames);
         return true;
@@ -209,60 +387,212 @@ bool TouchPlayer::OpenABox() {
     return false;
 }
 
-bool TouchPlayer::DragTo(stowly::Stuff& stuff) {
-    stowly::Level* level = stowly::Level::Current();
-    stowly::StuffTargetPlaces* places = stuff.TargetPlaces();
-    if (level == nullptr || places == nullptr) {
+bool TouchPlayer::DismissOffer() {
+    for (stowly::PremiumBoxPopup* popup : Everywhere<stowly::PremiumBoxPopup>()) {
+        if (popup->IsActiveAndEnabled() && popup->IsShown() && TapPlainButtonUnder(popup->GetSceneObject())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TouchPlayer::TapResultScreenButton() {
+    stowly::ResultScreen* screen = ShownResultScreen();
+    if (screen == nullptr) {
         return false;
     }
-    const std::shared_ptr<stowly::SnapResult> target = FreeValidPlace(stuff, *places);
-    const auto from = OnScreen(stuff.GetVisibleBounds().Center());
-    if (target == nullptr || !from) {
-        _lastDoing = "finding a free place for " + stuff.GetSceneObject().Path();
+    if (TapPlainButtonUnder(screen->GetSceneObject())) {
+        return true;
+    }
+    _lastDoing = "finding a button on the result screen that moves on";
+    return false;
+}
+
+bool TouchPlayer::TapHudButton() {
+    stowly::GameHudManager* hud = stowly::GameHudManager::Instance();
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (hud == nullptr || events == nullptr) {
         return false;
     }
-    const auto placeOnScreen = OnScreen(target->snapPosition);
-    if (!placeOnScreen) {
+    for (quillora::ui::QuillButton* button : {hud->CompleteButton(), hud->NextButton()}) {
+        if (button == nullptr || !button->IsActiveAndEnabled() || !button->IsInteractable()) {
+            continue;
+        }
+        const auto point = ReachablePoint(*events, *button);
+        const std::string path = button->GetSceneObject().Path();
+        if (!point) {
+            _lastDoing = "reaching the button " + path;
+            continue;
+        }
+        if (!TryOnce(path, TriesPerButton)) {
+            continue;
+        }
+        _lastDoing = "tapping " + path;
+        Tap(*point);
+        Frames(AnswerFrames);
+        return true;
+    }
+    return false;
+}
+
+bool TouchPlayer::PlaceAnItem() {
+    for (stowly::Stuff* stuff : ItemsToPlace()) {
+        const std::string path = stuff->GetSceneObject().Path();
+        const auto targets = FreeValidPlaces(*stuff);
+        if (targets.empty()) {
+            if (MakeRoomFor(*stuff)) {
+                return true;
+            }
+            _lastDoing = "finding a free place for " + path;
+            continue;
+        }
+        const int tried = _tries[path];
+        if (!TryOnce(path, TriesPerItem)) {
+            continue;
+        }
+        _lastDoing = "moving " + path + " (no valid place showed under the finger)";
+        // Each new try aims at the next place, so that one that the finger cannot reach does not hold it up.
+        if (Carry(*stuff, *targets[static_cast<std::size_t>(tried) % targets.size()], nullptr)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TouchPlayer::MakeRoomFor(stowly::Stuff& stuff) {
+    const std::string path = stuff.GetSceneObject().Path();
+    for (stowly::AbstractTargetPlace* place : PlacesOf(stuff)) {
+        for (stowly::Stuff* other : Everywhere<stowly::Stuff>()) {
+            const std::shared_ptr<stowly::SnapResult>& snap = other->CurrentSnap();
+            if (other == &stuff || !other->IsActiveAndEnabled() || other->IsDragged() || !other->IsOnValidPlace() ||
+                !other->CanBeDraggedNow() || snap == nullptr || PlaceOf(*snap) != place) {
+                continue;
+            }
+            const auto elsewhere = FreeValidPlaces(*other, place);
+            const std::string moved = other->GetSceneObject().Path();
+            if (elsewhere.empty() || !TryOnce("making room with " + moved, RoomMakingMoves)) {
+                continue;
+            }
+            _lastDoing = "making room for " + path + " by moving " + moved;
+            if (Carry(*other, *elsewhere.front(), place)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool TouchPlayer::OpenABox() {
+    for (stowly::Box* box : Everywhere<stowly::Box>()) {
+        // A locked premium box opens only for a ticket or an advert, and the level is complete without it.
+        if (!box->IsActiveAndEnabled() || !box->CanBeClicked() || box->FullyUnpackedAndHidden() ||
+            box->NotOpenedPremiumBox()) {
+            continue;
+        }
+        const std::string path = box->GetSceneObject().Path();
+        if (!TryOnce(path, TriesPerBox)) {
+            continue;
+        }
+        const engine::Ref<stowly::Box> kept(*box);
+        const auto point = WhenStill([kept]() -> std::optional<Vector3> {
+            return kept ? std::optional<Vector3>(kept->GetVisibleBounds().Center()) : std::nullopt;
+        });
+        if (!point) {
+            _lastDoing = "seeing the box " + path;
+            continue;
+        }
+        _lastDoing = "tapping the box " + path;
+        Tap(*point);
+        Frames(AnswerFrames);
+        return true;
+    }
+    return false;
+}
+
+bool TouchPlayer::Carry(stowly::Stuff& stuff, const stowly::SnapResult& target,
+                        const stowly::AbstractTargetPlace* leaving) {
+    const engine::Ref<stowly::Stuff> kept(stuff);
+    const auto from = WhenStill([kept]() -> std::optional<Vector3> {
+        return kept ? std::optional<Vector3>(kept->GetVisibleBounds().Center()) : std::nullopt;
+    });
+    if (!from) {
         return false;
     }
     engine::InputDevices::InjectTouch(Finger, TouchAction::Down, from->x, from->y);
     Frames(2);
-    // Where the lifted item stands relative to the finger, measured once it follows.
     Vector2 finger = *from;
-    Vector2 lift{0.0f, 0.0f};
-    for (int step = 1; step <= DragSteps; ++step) {
+    if (!kept || !stuff.IsDragged()) {
+        engine::InputDevices::InjectTouch(Finger, TouchAction::Up, finger.x, finger.y);
+        Frames(2);
+        return false;
+    }
+    // Where the floating item's bottom stands relative to the finger; its place rays start there.
+    Vector2 lift = OnScreen(BottomOf(stuff)).value_or(finger) - finger;
+    for (int step = 1; step <= DragSteps && kept; ++step) {
         const float t = static_cast<float>(step) / static_cast<float>(DragSteps);
-        const Vector2 aim = *placeOnScreen - lift;
+        const Vector2 aim = OnScreen(SurfaceUnder(stuff, target)).value_or(finger + lift) - lift;
         finger = *from + (aim - *from) * t;
         engine::InputDevices::InjectTouch(Finger, TouchAction::Move, finger.x, finger.y);
         Frames(1);
-        if (step == 2 && stuff.IsDragged()) {
-            if (const auto itemOnScreen = OnScreen(stuff.GetTransform().Position())) {
-                lift = *itemOnScreen - finger;
-            }
+        if (kept && stuff.CurrentViewState() == ViewState::NoSnap) {
+            lift = OnScreen(BottomOf(stuff)).value_or(finger + lift) - finger;
         }
     }
-    if (!stuff.IsDragged()) {
-        engine::InputDevices::InjectTouch(Finger, TouchAction::Up, finger.x, finger.y);
-        Frames(2);
-        _lastDoing = "picking up " + stuff.GetSceneObject().Path();
-        return false;
-    }
-    const Vector2 aim = finger;
-    for (int nudge = 0; nudge < NudgeTries; ++nudge) {
-        const auto& snap = stuff.CurrentSnap();
-        if (snap != nullptr && snap->shelf.Get() == target->shelf.Get()) {
-            break;
-        }
-        const float angle = static_cast<float>(nudge) * 2.0943951f; // a third of a turn
-        const float radius = NudgePixels * static_cast<float>(1 + nudge / 3);
-        finger = aim + Vector2{std::cos(angle) * radius, std::sin(angle) * radius};
-        engine::InputDevices::InjectTouch(Finger, TouchAction::Move, finger.x, finger.y);
-        Frames(2);
+    if (kept) {
+        NudgeOntoTarget(stuff, target, leaving, finger);
     }
     engine::InputDevices::InjectTouch(Finger, TouchAction::Up, finger.x, finger.y);
     Frames(AnswerFrames);
     return true;
+}
+
+bool TouchPlayer::NudgeOntoTarget(stowly::Stuff& stuff, const stowly::SnapResult& target,
+                                  const stowly::AbstractTargetPlace* leaving, Vector2& finger) {
+    const Vector2 aim = finger;
+    Shown shown = WhatItShows(stuff, target, leaving);
+    std::optional<Vector2> firstValid;
+    for (std::size_t ring = 0; ring < NudgeRadii.size() && shown != Shown::Target; ++ring) {
+        for (int direction = 0; direction < NudgeDirections && shown != Shown::Target; ++direction) {
+            if (shown == Shown::ValidPlace && !firstValid) {
+                firstValid = finger;
+            }
+            const float angle = FullTurn * static_cast<float>(direction) / static_cast<float>(NudgeDirections);
+            finger = aim + Vector2{std::cos(angle) * NudgeRadii[ring], std::sin(angle) * NudgeRadii[ring]};
+            engine::InputDevices::InjectTouch(Finger, TouchAction::Move, finger.x, finger.y);
+            Frames(2);
+            shown = WhatItShows(stuff, target, leaving);
+        }
+    }
+    if (shown == Shown::Nothing && firstValid) {
+        // The aimed spot never showed; the first valid one that did will do.
+        finger = *firstValid;
+        engine::InputDevices::InjectTouch(Finger, TouchAction::Move, finger.x, finger.y);
+        Frames(2);
+        shown = WhatItShows(stuff, target, leaving);
+    }
+    return shown != Shown::Nothing;
+}
+
+std::optional<Vector2> TouchPlayer::WhenStill(const std::function<std::optional<Vector3>()>& where) {
+    const auto point = [&]() -> std::optional<Vector2> {
+        const std::optional<Vector3> world = where();
+        return world ? OnScreen(*world) : std::nullopt;
+    };
+    std::optional<Vector2> last = point();
+    for (int frame = 0; frame < StillFramesMax; ++frame) {
+        Frames(1);
+        const std::optional<Vector2> now = point();
+        if (!now || !last) {
+            last = now;
+            continue;
+        }
+        const bool still = Vector2::Distance(*now, *last) < StillPixels;
+        last = now;
+        if (still) {
+            break;
+        }
+    }
+    return last;
 }
 
 void TouchPlayer::Tap(const Vector2& point) {

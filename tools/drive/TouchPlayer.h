@@ -1,15 +1,25 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math/Vector2.h"
+#include "engine/core/math/Vector3.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace stowly {
 class Stuff;
 class Box;
+class SnapResult;
+class AbstractTargetPlace;
 } // namespace stowly
 
 namespace nookwise::drive {
@@ -35,26 +45,57 @@ public:
 
     explicit TouchPlayer(FrameRunner runFrame) : _runFrame(std::move(runFrame)) {}
 
-    /// Plays until `goal` holds, or until nothing it does moves the game on for a long while.
+    /// Plays until `goal` holds, or until nothing it does moves the game on for a long while. `Level` is reached
+    /// when a result screen shows that was not showing already when the play began.
     Outcome Play(Goal goal);
 
 private:
-    struct StageMark;
+    struct StartMark;
 
-    bool Reached(Goal goal, const StageMark& start) const;
-    /// One move of the player; false when it found nothing to do.
+    bool Reached(Goal goal, const StartMark& start);
+    /// One move of the player; false when it found nothing to do that it has not already tried too often.
     bool Act();
-    bool TapCompleteButton();
+    /// Taps the first reachable button under `root` that is no ticket or advert offer; false when there is none.
+    bool TapPlainButtonUnder(const engine::SceneObject& root);
+    /// Closes an offer popup that stands over the room.
+    bool DismissOffer();
+    bool TapResultScreenButton();
+    bool TapHudButton();
     bool PlaceAnItem();
     bool OpenABox();
-    bool DragTo(stowly::Stuff& stuff);
+
+    /// Moves a placed item off one of the places where `stuff` belongs to another valid place of its own, so that
+    /// `stuff`, which finds no free spot, may find one; false when no such move is left to try.
+    bool MakeRoomFor(stowly::Stuff& stuff);
+
+    /// Carries `stuff` towards `target` with the finger and lets go once the item shows itself there, else on the
+    /// first valid place that showed on the way (never on `leaving`, the place it is being moved off), or after
+    /// nudging around it for a while. False when the item could not be picked up.
+    bool Carry(stowly::Stuff& stuff, const stowly::SnapResult& target, const stowly::AbstractTargetPlace* leaving);
+    /// Moves the finger in widening rings around where it is until the dragged item shows itself on `target`, and
+    /// back to the first valid place seen when it never does; true when a valid place shows. `finger` follows the
+    /// finger.
+    bool NudgeOntoTarget(stowly::Stuff& stuff, const stowly::SnapResult& target,
+                         const stowly::AbstractTargetPlace* leaving, engine::Vector2& finger);
+
+    /// Waits (up to a second) until the screen point that `where` gives stops moving: the camera settling, a box
+    /// landing, an item rising. Returns the last point, or none when it left the screen.
+    std::optional<engine::Vector2> WhenStill(const std::function<std::optional<engine::Vector3>()>& where);
 
     void Tap(const engine::Vector2& point);
     void Frames(int count);
 
+    /// Whether `thing` may be tried once more; counts the try.
+    bool TryOnce(const std::string& thing, int allowed);
+    /// What the game has reached so far, compared after each move to tell progress from a touch that did nothing.
+    std::vector<long> Progress() const;
+
     FrameRunner _runFrame;
     long _frames = 0;
     std::string _lastDoing;
+    /// Tries of each thing (by path) since the game last moved on.
+    std::map<std::string, int> _tries;
+    bool _resultWasAway = false;
 };
 
 } // namespace nookwise::drive
