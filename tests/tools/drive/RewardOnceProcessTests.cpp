@@ -13,6 +13,9 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+// The same seed gives the same game; under this one the console's auto-complete finds every item of the first room
+// a valid place.
+constexpr const char* Seed = "1";
 constexpr int FramesToLoadTheLevel = 240;
 constexpr int FramesToShowTheCompleteButton = 60;
 constexpr int FramesToShowTheResult = 120;                // the camera zooms out for 1 s first
@@ -47,7 +50,7 @@ public:
             ::close(toChild[1]);
             ::close(fromChild[0]);
             const std::string folder = data.string();
-            ::execl(NOOKWISE_DRIVE_BINARY, NOOKWISE_DRIVE_BINARY, "--data-dir", folder.c_str(), "--seed", "7",
+            ::execl(NOOKWISE_DRIVE_BINARY, NOOKWISE_DRIVE_BINARY, "--data-dir", folder.c_str(), "--seed", Seed,
                     static_cast<char*>(nullptr));
             ::_exit(127);
         }
