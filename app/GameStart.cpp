@@ -24,7 +24,7 @@ void StartGame(const engine::DataFolder& dataFolder, GameHostStarter startHost, 
     stowly::GameManager::SetPhotoFolder(&dataFolder);
     stowly::Bootstrap::SetHostStarter(std::move(startHost));
     stowly::Bootstrap::SetStartLevel(std::move(choices.level));
-    stowly::GameManager::SetClockSeed(choices.seed);
+    stowly::GameManager::SetRandomSeed(choices.seed);
     engine::Scenes::LoadAdditive(StartSceneName);
     ActivateStartSceneOnceAwake();
 }

@@ -68,11 +68,6 @@ GameSettings& Settings() {
 }
 
 // The millisecond part of the local time, as the device seeds its generator.
-std::optional<std::uint32_t>& ClockSeedOverride() {
-    static std::optional<std::uint32_t> seed;
-    return seed;
-}
-
 std::uint32_t ClockMilliseconds() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() %
@@ -83,6 +78,11 @@ void ShowInterstitial(std::string_view placement) {
     if (quillora::ads::IAdsService* ads = quillora::ads::AdsService::Instance()) {
         ads->ShowInterstitial(placement, {});
     }
+}
+
+std::optional<std::uint32_t>& RandomSeed() {
+    static std::optional<std::uint32_t> seed;
+    return seed;
 }
 
 const engine::DataFolder*& PhotoFolder() {
@@ -129,8 +129,8 @@ void GameManager::SetPhotoFolder(const engine::DataFolder* folder) {
     PhotoFolder() = folder;
 }
 
-void GameManager::SetClockSeed(std::optional<std::uint32_t> seed) {
-    ClockSeedOverride() = seed;
+void GameManager::SetRandomSeed(std::optional<std::uint32_t> seed) {
+    RandomSeed() = seed;
 }
 
 GameManager::GameManager() = default;
@@ -142,7 +142,7 @@ engine::Task<void> GameManager::Init(engine::CancellationToken token) {
     _input = std::make_unique<GameInputActions>();
     _input->Enable();
     SetPlayerInputEnabled(false);
-    engine::Random::SetSeed(ClockSeedOverride().value_or(ClockMilliseconds()));
+    engine::Random::SetSeed(RandomSeed().value_or(ClockMilliseconds()));
     engine::Tweens::SetCapacity(TweenCapacity, SequenceCapacity);
     GameSaveData& save = Save();
     GameSettings& settings = Settings();

@@ -51,9 +51,9 @@ public:
     /// The player's data folder, where finished rooms' photos go; set once by start-up, which outlives the game.
     /// Without one, photos are neither saved nor read back.
     static void SetPhotoFolder(const engine::DataFolder* folder);
-    /// The seed that stands in for the clock's when `Init` seeds the random stream (the driver's `--seed`, so that
-    /// the same seed and touches give the same game); none uses the clock. Set by start-up, before `Init`.
-    static void SetClockSeed(std::optional<std::uint32_t> seed);
+    /// The seed that `Init` gives the random generator; none (the default) takes the millisecond part of the clock, as
+    /// on the device. Set once by start-up, so that a run started with a seed repeats.
+    static void SetRandomSeed(std::optional<std::uint32_t> seed);
 
     GameManager();
     ~GameManager() override;

@@ -13,10 +13,10 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-// The same seed gives the same game; under this one the console's auto-complete finds every item of the first room
-// a valid place.
-constexpr const char* Seed = "1";
-constexpr int FramesToLoadTheLevel = 240;
+constexpr int FramesToLoadTheLevel = 1200; // at most
+constexpr int StepChunk = 30;
+constexpr int FramesToResume = 240;
+constexpr int FramesForTheBoxToLand = 240;
 constexpr int FramesToShowTheCompleteButton = 60;
 constexpr int FramesToShowTheResult = 120;                // the camera zooms out for 1 s first
 constexpr int FramesUntilTheCloseButtonTakesClicks = 240; // it waits 3 s
@@ -50,7 +50,7 @@ public:
             ::close(toChild[1]);
             ::close(fromChild[0]);
             const std::string folder = data.string();
-            ::execl(NOOKWISE_DRIVE_BINARY, NOOKWISE_DRIVE_BINARY, "--data-dir", folder.c_str(), "--seed", Seed,
+            ::execl(NOOKWISE_DRIVE_BINARY, NOOKWISE_DRIVE_BINARY, "--data-dir", folder.c_str(), "--seed", "1",
                     static_cast<char*>(nullptr));
             ::_exit(127);
         }
@@ -85,6 +85,21 @@ public:
     }
 
     json Record() { return Ask("record").value("value", json()); }
+
+    /// Steps until the level's stage runs (its scene loads on a worker, so the frame count varies), at most
+    /// `frames` frames; whether it runs.
+    bool StepUntilTheLevelRuns(int frames) {
+        for (int waited = 0; waited < frames; waited += StepChunk) {
+            for (const json& stage : Ask("find StowlyStage").value("objects", json::array())) {
+                if (stage.value("active", false)) {
+                    Ask("step " + std::to_string(StepChunk));
+                    return true;
+                }
+            }
+            Ask("step " + std::to_string(StepChunk));
+        }
+        return false;
+    }
     int Errors() { return Ask("stats").value("errors", -1); }
     bool ResultShows() { return !Ask("find ResultScreen").value("objects", json::array()).empty(); }
 
@@ -149,13 +164,18 @@ struct QuitMoment {
 /// Plays on from wherever a run stands to the end of the result screen: taps the complete button when it shows, then
 /// closes the result screen when it shows.
 void FinishTheLevel(Driver& driver) {
-    if (driver.Tap(CompleteButton)) {
-        driver.Ask("step " + std::to_string(FramesToShowTheResult));
-    }
-    if (driver.ResultShows()) {
-        driver.Ask("step " + std::to_string(FramesUntilTheCloseButtonTakesClicks));
-        EXPECT_TRUE(driver.Tap(CloseButton)) << driver.Ask("buttons").dump();
-        driver.Ask("step " + std::to_string(FramesToCloseTheResult));
+    for (int waited = 0; waited < FramesToLoadTheLevel; waited += StepChunk) {
+        if (driver.ResultShows()) {
+            driver.Ask("step " + std::to_string(FramesUntilTheCloseButtonTakesClicks));
+            EXPECT_TRUE(driver.Tap(CloseButton)) << driver.Ask("buttons").dump();
+            driver.Ask("step " + std::to_string(FramesToCloseTheResult));
+            return;
+        }
+        if (driver.Tap(CompleteButton)) {
+            driver.Ask("step " + std::to_string(FramesToShowTheResult));
+            continue;
+        }
+        driver.Ask("step " + std::to_string(StepChunk));
     }
 }
 
@@ -170,17 +190,27 @@ TEST_P(RewardOnce, AFinishedLevelPaysExactlyOnceWhereverTheGameIsLeft) {
     json reward;
     {
         Driver driver(data);
-        ASSERT_TRUE(driver.Ask("step " + std::to_string(FramesToLoadTheLevel)).value("ok", false));
+        ASSERT_TRUE(driver.StepUntilTheLevelRuns(FramesToLoadTheLevel));
         start = driver.Record();
         ASSERT_EQ(start.value("LevelName", json()), "lvl1") << "the first start opens the first room";
         reward = driver.Ask("settings").value("value", json()).at("_firstLevelReward");
-        driver.Ask("key space down");
-        driver.Ask("step 2");
-        driver.Ask("key space up");
-        driver.Ask("step " + std::to_string(FramesToShowTheCompleteButton));
-        ASSERT_TRUE(driver.Tap(CompleteButton)) << driver.Ask("buttons").dump();
+        driver.Ask("step " + std::to_string(FramesForTheBoxToLand));
+        // The space key completes the running stage once its box has landed; until then it is pressed again.
+        bool tapped = false;
+        for (int waited = 0; waited < FramesToLoadTheLevel && !tapped; waited += FramesToShowTheCompleteButton) {
+            driver.Ask("key space down");
+            driver.Ask("step 2");
+            driver.Ask("key space up");
+            driver.Ask("step " + std::to_string(FramesToShowTheCompleteButton));
+            tapped = driver.Tap(CompleteButton);
+        }
+        ASSERT_TRUE(tapped) << driver.Ask("buttons").dump();
         driver.Ask("step " + std::to_string(moment.framesAfterComplete));
         if (moment.closeTheResult) {
+            // The result screen's scene opens after the photo is stored, which takes a varying number of frames.
+            for (int waited = 0; waited < FramesToLoadTheLevel && !driver.ResultShows(); waited += StepChunk) {
+                driver.Ask("step " + std::to_string(StepChunk));
+            }
             ASSERT_TRUE(driver.ResultShows());
             driver.Ask("step " + std::to_string(FramesUntilTheCloseButtonTakesClicks));
             ASSERT_TRUE(driver.Tap(CloseButton)) << driver.Ask("buttons").dump();
@@ -190,7 +220,7 @@ TEST_P(RewardOnce, AFinishedLevelPaysExactlyOnceWhereverTheGameIsLeft) {
         ASSERT_EQ(driver.Quit(), 0);
     }
     Driver again(data);
-    again.Ask("step " + std::to_string(FramesToLoadTheLevel));
+    again.Ask("step " + std::to_string(FramesToResume));
     FinishTheLevel(again);
     const json end = again.Record();
     EXPECT_EQ(Currency(end, GemsIndex), Currency(start, GemsIndex) + reward.at("_gems").get<int>());
