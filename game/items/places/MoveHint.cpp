@@ -9,6 +9,7 @@
 #include "game/cameras/RoomCamera.h"
 #include "game/items/Stuff.h"
 #include "game/items/placement/Utils.h"
+#include "game/items/places/ItemMarker.h"
 #include "game/level/Level.h"
 
 namespace stowly {
@@ -44,19 +45,7 @@ void MoveHint::HandleLateUpdate() {
 }
 
 void MoveHint::Place() {
-    const Stuff* stuff = _linkedStuff.Get();
-    const engine::Camera* camera = _camera.Get();
-    const engine::Canvas* canvas = _canvas.Get();
-    engine::Graphic* image = _image.Get();
-    if (stuff == nullptr || camera == nullptr || canvas == nullptr || image == nullptr) {
-        return;
-    }
-    const engine::Bounds bounds = stuff->GetVisibleBounds();
-    const engine::Vector3 above = bounds.Center() + engine::Vector3::Up() * (bounds.Extents().y + HeightAboveItem);
-    const engine::Vector3 point = Utils::WorldSpaceToCanvasSpace(*camera, *canvas, above);
-    if (auto* rect = image->GetComponent<engine::RectTransform>()) {
-        rect->SetAnchoredPosition({point.x, point.y});
-    }
+    PlaceMarkerAboveItem(_image.Get(), _linkedStuff.Get(), _camera.Get(), _canvas.Get(), HeightAboveItem);
 }
 
 } // namespace stowly
