@@ -268,6 +268,10 @@ void Application::PumpEvents() {
     }
 }
 
+bool Application::HasPendingQuitSignal() {
+    return signalled != 0;
+}
+
 Event<>& Application::QuitRequested() {
     return State().quitRequested;
 }

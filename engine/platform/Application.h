@@ -18,6 +18,9 @@ public:
     /// Takes in the device's pending events: window, mouse, touch, keyboard and text (input goes to the devices for
     /// the next input step), and a signal that arrived. The frame loop calls it once `Install` ran.
     static void PumpEvents();
+    /// Whether SIGINT or SIGTERM arrived and `PumpEvents` has not yet turned it into a quit. Safe to ask at any time;
+    /// a loop that blocks outside the frame loop (the driver waiting for input) checks it between waits.
+    static bool HasPendingQuitSignal();
 
     /// Raised once, when the application is asked to quit; the main loop ends its run after that frame.
     static Event<>& QuitRequested();
