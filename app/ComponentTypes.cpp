@@ -116,6 +116,13 @@ void RegisterComponentTypes() {
     RegisterLevelTypes();
     RegisterScreenTypes();
     RegisterFlowTypes();
+    RegisterPlaceTypes();
+    RegisterStageTypes();
+    RegisterCityTypes();
+    RegisterGalleryTypes();
+    RegisterHomeTypes();
+    RegisterConsoleTypes();
+    RegisterKitTypes();
 }
 
 } // namespace nookwise

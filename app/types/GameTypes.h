@@ -8,5 +8,12 @@ void RegisterItemTypes();
 void RegisterLevelTypes();
 void RegisterScreenTypes();
 void RegisterFlowTypes();
+void RegisterPlaceTypes();
+void RegisterStageTypes();
+void RegisterCityTypes();
+void RegisterGalleryTypes();
+void RegisterHomeTypes();
+void RegisterConsoleTypes();
+void RegisterKitTypes();
 
 } // namespace nookwise
