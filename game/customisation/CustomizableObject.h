@@ -37,6 +37,7 @@ public:
     void ApplyVariant(int variantIndex, bool playEffect) override;
     void HideVariantsUI() override;
     int CurrentVariantIndex() const override { return _currentVariant; }
+    int VariantCount() const override;
     const std::string& RewardedWasShownSaveKey() override;
 
     // The stage's view ---------------------------------------------------------------------------------------
