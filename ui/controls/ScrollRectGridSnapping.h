@@ -30,6 +30,9 @@ public:
     /// "_scroll", "_grid", "_inertia" (release carry multiplier, 5), "_speed" (snap progress per second, 2).
     static void Describe(engine::TypeBuilder<ScrollRectGridSnapping>& type);
 
+    /// Wires the scroll view and its content's grid, as a scene's fields would.
+    void Setup(engine::ScrollRect* scroll, engine::GridLayoutGroup* grid);
+
     /// The content's anchored position. Setting it moves the content at once and cancels a running snap.
     engine::Vector2 ContentPosition() const;
     void SetContentPosition(const engine::Vector2& position) { SetContentPosition(position, true); }
