@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/math/Vector3.h"
 #include "engine/navigation/NavMeshPath.h"
@@ -13,6 +14,7 @@ namespace engine {
 template <class T>
 class TypeBuilder;
 class NavMeshAgentState;
+class NavMeshSurfaceData;
 
 /// The off-mesh link that an agent stands on: where it started crossing and where the link lands.
 struct OffMeshLinkData {
@@ -103,6 +105,15 @@ protected:
     void HandleDisabled() override;
 
 private:
+    void Step(float deltaSeconds, const NavMeshSurfaceData& data, const std::vector<NavMeshAgent*>& agents);
+    void Plan(const NavMeshSurfaceData& data);
+    void FollowCorners(const NavMeshSurfaceData& data);
+    void WalkPath(float deltaSeconds, const NavMeshSurfaceData& data, const std::vector<NavMeshAgent*>& agents);
+    void CrossLink(float deltaSeconds);
+    Vector3 Avoid(const Vector3& desired, const std::vector<NavMeshAgent*>& agents) const;
+    void WritePose(float deltaSeconds);
+    void Arrive();
+
     float _speed = 3.5f;
     float _acceleration = 8.0f;
     float _angularSpeed = 120.0f;

@@ -45,8 +45,6 @@ protected:
     void HandleDisabled() override;
 
 private:
-    void MarkChanged();
-
     bool _carving = true;
     NavMeshObstacleShape _shape = NavMeshObstacleShape::Box;
     Vector3 _center;

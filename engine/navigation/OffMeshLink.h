@@ -35,8 +35,6 @@ protected:
     void HandleDisabled() override;
 
 private:
-    void MarkChanged();
-
     Ref<Transform> _startTransform;
     Ref<Transform> _endTransform;
     bool _biDirectional = true;

@@ -10,6 +10,7 @@
 #include "game/items/places/StuffTargetPlaces.h"
 #include "game/level/Room.h"
 #include "game/level/boxes/Box.h"
+#include "game/level/stages/PackBox.h"
 #include "game/records/GameSettings.h"
 #include "game/records/level/LevelData.h"
 
@@ -510,6 +511,10 @@ void Stuff::ExcludeFromLevel() {
 
 void Stuff::SetBox(Box* box) {
     _box = box;
+}
+
+void Stuff::SetPackBox(PackBox* box) {
+    _packBox = box;
 }
 
 // Level ---------------------------------------------------------------------------------------------------------

@@ -43,6 +43,7 @@ class LevelData;
 class PredefinedStuffSnap;
 class Room;
 class RoomButton;
+class PackBox;
 class StuffTargetPlaces;
 
 /// An item of a level room that the player drags and snaps: books, plates, pillows, or a furniture piece in its
@@ -288,6 +289,9 @@ public:
     /// The moving box the item comes out of; null when none.
     Box* GetBox() const { return _box.Get(); }
     void SetBox(Box* box);
+    /// The pack box this item must be packed into (packing stage); null for an item that is not to be packed.
+    stowly::PackBox* GetPackBox() const { return _packBox.Get(); }
+    void SetPackBox(stowly::PackBox* box);
     /// The settings every drag search of this item uses; the stages and extensions write into them.
     SnapSettings& SearchSnapSettings() { return _searchSnapSettings; }
     /// The item's allowed and forbidden places; null before creation.
@@ -342,6 +346,7 @@ private:
     // Written by others
     engine::Ref<Box> _box;
     engine::Ref<StuffTargetPlaces> _targetPlaces;
+    engine::Ref<stowly::PackBox> _packBox;
     SnapSettings _searchSnapSettings;
     bool _alwaysValidMode = false;
     bool _invalidStateCanBeShown = true;
