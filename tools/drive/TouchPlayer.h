@@ -63,6 +63,8 @@ private:
     bool TapHudButton();
     bool PlaceAnItem();
     bool OpenABox();
+    /// Taps a closed door that keeps `target`'s place locked (a cupboard door, a drawer); false when none does.
+    bool OpenDoorsBefore(const stowly::SnapResult& target);
 
     /// Moves a placed item off one of the places where `stuff` belongs to another valid place of its own, so that
     /// `stuff`, which finds no free spot, may find one; false when no such move is left to try.
