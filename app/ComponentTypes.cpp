@@ -5,6 +5,7 @@
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/CanvasTypes.h"
+#include "engine/canvas/RectTrigger.h"
 #include "engine/core/types/Types.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -66,6 +67,7 @@ void RegisterEngineTypes() {
     Types::Register<MeshRenderer>("MeshRenderer");
     Types::Register<LineRenderer>("LineRenderer");
     Types::Register<SpriteRenderer>("SpriteRenderer");
+    Types::Register<RectTrigger>("RectTrigger");
     RegisterCanvasTypes();
 }
 
