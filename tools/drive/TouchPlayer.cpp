@@ -324,7 +324,8 @@ bool TouchPlayer::Reached(Goal goal, const StartMark& start) {
 }
 
 bool TouchPlayer::Act() {
-    return DismissOffer() || TapResultScreenButton() || TapHudButton() || PlaceAnItem() || OpenABox();
+    return DismissOffer() || TapResultScreenButton() || TapGiftsScreenButton() || TapHudButton() || PlaceAnItem() ||
+           OpenABox();
 }
 
 std::vector<long> TouchPlayer::Progress() const {
