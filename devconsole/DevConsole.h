@@ -40,6 +40,7 @@ public:
     /// The view's parts; null before Init.
     ConsoleDashboard* Dashboard() const;
     ConsoleOverlay* Overlay() const;
+    ConsoleView* View() const;
     /// True once Init finished.
     bool IsInited() const { return _inited; }
 

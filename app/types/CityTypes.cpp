@@ -1,5 +1,13 @@
 #include "app/types/GameTypes.h"
 #include "engine/core/types/Types.h"
+#include "game/characters/CharactersLibrary.h"
+#include "game/characters/CustomerController.h"
+#include "game/characters/PredefinedCustomerController.h"
+#include "game/characters/SkinnedCustomerController.h"
+#include "game/characters/navigation/NavMeshArea.h"
+#include "game/characters/navigation/NavMeshCharacterAgent.h"
+#include "game/characters/navigation/NavMeshObstacleCreator.h"
+#include "game/characters/navigation/NavigationController.h"
 #include "game/maps/city/Car.h"
 #include "game/maps/city/CarLinearWay.h"
 #include "game/maps/city/CarsController.h"
@@ -28,6 +36,14 @@ namespace nookwise {
 // same names, so the city's are registered under "City.".
 void RegisterCityTypes() {
     using namespace engine;
+    Types::Register<stowly::CharactersLibrary>("CharactersLibrary");
+    Types::Register<stowly::CustomerController>("CustomerController");
+    Types::Register<stowly::PredefinedCustomerController>("PredefinedCustomerController");
+    Types::Register<stowly::SkinnedCustomerController>("SkinnedCustomerController");
+    Types::Register<stowly::NavigationController>("NavigationController");
+    Types::Register<stowly::NavMeshCharacterAgent>("NavMeshCharacterAgent");
+    Types::Register<stowly::NavMeshObstacleCreator>("NavMeshObstacleCreator");
+    Types::Register<stowly::NavMeshArea>("NavMeshArea");
     Types::Register<stowly::ScrollArea>("ScrollArea");
     Types::Register<stowly::CameraScrollArea>("CameraScrollArea");
     Types::Register<stowly::ScrollArea2D>("ScrollArea2D");

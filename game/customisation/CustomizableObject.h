@@ -37,6 +37,7 @@ public:
     void ApplyVariant(int variantIndex, bool playEffect) override;
     void HideVariantsUI() override;
     int CurrentVariantIndex() const override { return _currentVariant; }
+    int VariantCount() const override;
     const std::string& RewardedWasShownSaveKey() override;
 
     // The stage's view ---------------------------------------------------------------------------------------
@@ -48,6 +49,7 @@ public:
     bool WasCustomized() const { return _currentVariant >= 0; }
     bool CanBeCustomized();
     bool HideUntilStageRun() const { return _hideUntilStageRun; }
+    void SetHideUntilStageRun(bool value) { _hideUntilStageRun = value; }
     /// Every variant among the children, inactive ones included; searched again while empty.
     const std::vector<engine::Ref<CustomizeVariant>>& Variants();
     /// Authored pins need no placing; kept for the editor's workflow.

@@ -24,6 +24,8 @@ class CustomizePanelItem;
 /// back afterwards. Main thread only.
 class CustomizeVariant final : public engine::Component {
 public:
+    static constexpr float MinIconSize = 0.001f; // world units; keeps a flat icon from scaling without bound
+
     static void Describe(engine::TypeBuilder<CustomizeVariant>& type);
 
     /// Prepares the icon (making a stripped copy when none is authored) and hides it. Called once by the owner.

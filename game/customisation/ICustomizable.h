@@ -21,6 +21,8 @@ public:
     virtual void ApplyVariant(int variantIndex, bool playEffect) = 0;
     /// Puts every variant icon back where it came from.
     virtual void HideVariantsUI() = 0;
+    /// How many variants there are; the panel hides the slots beyond them.
+    virtual int VariantCount() const = 0;
     /// The chosen variant; -1 while none is.
     virtual int CurrentVariantIndex() const = 0;
     /// The key under which an unlocked video for this object is stored: scene name and object path, no separator.

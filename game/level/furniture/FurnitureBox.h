@@ -66,6 +66,7 @@ public:
     void ApplyVariant(int variantIndex, bool playEffect) override;
     void HideVariantsUI() override;
     int CurrentVariantIndex() const override { return _currentVariantIndex; }
+    int VariantCount() const override { return static_cast<int>(_variants.size()); }
     const std::string& RewardedWasShownSaveKey() override;
     const engine::Lifetime& GetLifetime() const override { return engine::Component::GetLifetime(); }
 
@@ -79,7 +80,6 @@ public:
     Stuff* GetVisibleStuff() const;
     /// The top centre of the crate's renderer.
     engine::Vector3 GetCameraFocusPosition() const;
-    int VariantCount() const { return static_cast<int>(_variants.size()); }
 
     /// The pin mode: show the pin (`Done` once chosen, else `Brush`) after `delay`; hide it animated; give it back.
     void ShowBoxPin(float delay);
@@ -98,6 +98,9 @@ protected:
     void ShowStuff(Stuff& stuff) override;
 
 private:
+    bool OpeningClipPlays() const;
+    void FinishAutoSnapChoice();
+    void WatchChosenStuff();
     void StartPlankStep(PlankStep& step);
     void OnCustomizePanelClosed();
     void EnsurePin();
@@ -108,6 +111,7 @@ private:
     engine::Ref<engine::Renderer> _boxRenderer;
     std::vector<engine::Ref<CustomizeVariant>> _variants;
     int _currentVariantIndex = -1;
+    int _pinVariantIndex = -1; // the variant the pin mode last applied
     bool _autoSnapMode = false;
     bool _chooseFurnitureMode = false;
     std::string _rewardedWasShownSaveKey;
