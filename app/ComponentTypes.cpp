@@ -6,6 +6,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/core/types/Types.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshModifier.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/OffMeshLink.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -66,6 +71,11 @@ void RegisterEngineTypes() {
     Types::Register<MeshRenderer>("MeshRenderer");
     Types::Register<LineRenderer>("LineRenderer");
     Types::Register<SpriteRenderer>("SpriteRenderer");
+    Types::Register<NavMeshSurface>("NavMeshSurface");
+    Types::Register<NavMeshModifier>("NavMeshModifier");
+    Types::Register<NavMeshAgent>("NavMeshAgent");
+    Types::Register<NavMeshObstacle>("NavMeshObstacle");
+    Types::Register<OffMeshLink>("OffMeshLink");
     RegisterCanvasTypes();
 }
 
