@@ -7,6 +7,11 @@
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/canvas/RectTrigger.h"
 #include "engine/core/types/Types.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshModifier.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/OffMeshLink.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -68,6 +73,11 @@ void RegisterEngineTypes() {
     Types::Register<LineRenderer>("LineRenderer");
     Types::Register<SpriteRenderer>("SpriteRenderer");
     Types::Register<RectTrigger>("RectTrigger");
+    Types::Register<NavMeshSurface>("NavMeshSurface");
+    Types::Register<NavMeshModifier>("NavMeshModifier");
+    Types::Register<NavMeshAgent>("NavMeshAgent");
+    Types::Register<NavMeshObstacle>("NavMeshObstacle");
+    Types::Register<OffMeshLink>("OffMeshLink");
     RegisterCanvasTypes();
 }
 

@@ -30,6 +30,7 @@ enum class SettingsScreenMode : int;
 }
 
 class FXManager;
+class PinManager;
 class GameHudManager;
 class GameInputActions;
 class LevelData;
@@ -119,6 +120,8 @@ public:
     GameHudManager* GetHudManager() const;
     TutorialController* GetTutorialController() const;
     FXManager* GetFXManager() const;
+    /// The pool of the level's pins (authored beside the manager); null when the scene has none.
+    stowly::PinManager* GetPinManager() const;
     /// The game input actions, made and enabled by `Init`; null before. Their player map is on while a level runs.
     GameInputActions* InputActions() const { return _input.get(); }
     /// Whether the player's gameplay input is switched on: while a level runs.
@@ -174,6 +177,7 @@ private:
     engine::Ref<GameHudManager> _hudManager;
     engine::Ref<TutorialController> _tutorialController;
     engine::Ref<FXManager> _fxManager;
+    engine::Ref<stowly::PinManager> _pinManager;
     engine::Ref<engine::Light> _defaultLight;
     std::unique_ptr<GameInputActions> _input;
     std::unique_ptr<SceneLevelLoader> _levelLoader;
