@@ -109,9 +109,10 @@ TEST_F(CityTrafficTest, ReturnedCarsAreReusedRatherThanMadeAnew) {
     for (const engine::SceneObject* holder : {&lane->GetSceneObject(), &cars->GetSceneObject()}) {
         for (std::size_t i = 0; i < holder->ChildCount(); ++i) {
             const engine::SceneObject& child = holder->Child(i);
-            made += child.Name() != "Model" && child.GetComponent<Car>() != nullptr ? 1 : 0;
+            made += child.GetComponent<Car>() != nullptr ? 1 : 0;
         }
     }
+    made -= 1; // the model itself
     EXPECT_LE(made, 2);
     EXPECT_GE(made, 1);
 }
