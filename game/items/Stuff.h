@@ -118,6 +118,13 @@ public:
     void EnableAllPossibleRotations(bool value);
     /// Turns the item to pose `index`; an index outside the list is ignored.
     void RotateToPossibleRotation(int index);
+    /// Empties the pose list; extensions that replace the poses call it while the item is created.
+    void ClearPossibleRotations() { _possibleRotations.clear(); }
+    /// Appends a pose at the item's present world rotation, sized by `sizeView`'s bounds (zero when null), indexed
+    /// by its place in the list. Extensions add their own poses with it while the item is created.
+    void AddPossibleRotation(ShelfOrientation orientation, ShelfOrientation sideOrientation, StuffView* sizeView) {
+        AddPose(orientation, sideOrientation, sizeView);
+    }
 
     /// Where the item stands; null while it has never been placed (or after `RemoveFromLevel`).
     const std::shared_ptr<SnapResult>& CurrentSnap() const { return _currentSnap; }
@@ -252,6 +259,8 @@ public:
     bool Debug_TryPackToTheBox(IShelf& box);
     /// Makes every view collider on and below the item a trigger, so touch rays no longer find it.
     void DisableStuffDrag();
+    /// Undoes `DisableStuffDrag`: the view colliders answer touch rays again (an item taken out of a container).
+    void EnableStuffDrag();
 
     // Events ----------------------------------------------------------------------------------------------------
 

@@ -324,8 +324,8 @@ bool TouchPlayer::Reached(Goal goal, const StartMark& start) {
 }
 
 bool TouchPlayer::Act() {
-    return DismissOffer() || ChooseAVariant() || TapResultScreenButton() || TapHudButton() || PlaceAnItem() ||
-           OpenABox() || TapAPin();
+    return DismissOffer() || ChooseAVariant() || TapResultScreenButton() || TapGiftsScreenButton() || TapHudButton() ||
+           PlaceAnItem() || OpenABox() || TapAPin();
 }
 
 std::vector<long> TouchPlayer::Progress() const {

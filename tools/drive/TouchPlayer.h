@@ -60,6 +60,8 @@ private:
     /// Closes an offer popup that stands over the room.
     bool DismissOffer();
     bool TapResultScreenButton();
+    /// Opens the free gift boxes and, once it may, declines the paid one (TouchPlayerGifts.cpp).
+    bool TapGiftsScreenButton();
     bool TapHudButton();
     bool PlaceAnItem();
     bool OpenABox();

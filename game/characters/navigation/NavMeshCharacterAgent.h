@@ -84,6 +84,7 @@ private:
     void FinalizeMovement();
     void SetObstacleActive(bool active);
     float ResolveSpeed(float speed) const;
+    INavMeshCharacter* Character() const;
 
     engine::Ref<engine::NavMeshAgent> _agent;
     engine::Ref<engine::NavMeshObstacle> _agentObstacle;
@@ -92,7 +93,7 @@ private:
     engine::RoutineHandle _movingRoutine;
     engine::Vector3 _targetDirection;
     engine::Vector3 _direction;
-    engine::Ref<INavMeshCharacter> _character;
+    engine::Ref<engine::Component> _character; // the component that is the INavMeshCharacter
 };
 
 } // namespace stowly
