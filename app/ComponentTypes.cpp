@@ -5,6 +5,7 @@
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/CanvasTypes.h"
+#include "engine/canvas/RectTrigger.h"
 #include "engine/core/types/Types.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshModifier.h"
@@ -76,6 +77,7 @@ void RegisterEngineTypes() {
     Types::Register<NavMeshAgent>("NavMeshAgent");
     Types::Register<NavMeshObstacle>("NavMeshObstacle");
     Types::Register<OffMeshLink>("OffMeshLink");
+    Types::Register<RectTrigger>("RectTrigger");
     RegisterCanvasTypes();
 }
 

@@ -5,8 +5,15 @@
 #include "game/customisation/CustomizePanelItem.h"
 #include "game/customisation/CustomizeVariant.h"
 #include "game/level/furniture/Furniture.h"
+#include "game/level/furniture/FurnitureBox.h"
 #include "game/level/furniture/RemovableFurniture.h"
 #include "game/level/furniture/StaticFurniture.h"
+#include "game/level/stages/FloorWallsStage.h"
+#include "game/level/stages/FurniturePinsStage.h"
+#include "game/level/stages/FurnitureStage.h"
+#include "game/level/stages/PackBox.h"
+#include "game/level/stages/PackBoxLabels.h"
+#include "game/level/stages/PackingStage.h"
 #include "game/pins/Pin.h"
 #include "game/pins/PinManager.h"
 
@@ -25,6 +32,16 @@ void RegisterStageTypes() {
     Types::Register<Furniture>("Furniture");
     Types::Register<RemovableFurniture>("RemovableFurniture");
     Types::Register<StaticFurniture>("StaticFurniture");
+    Types::Register<FurnitureBox::PlankAnimation>("FurnitureBox.PlankAnimation");
+    Types::Register<FurnitureBox::PlankStep>("FurnitureBox.PlankStep");
+    Types::Register<FurnitureBox>("FurnitureBox");
+    Types::Register<PackBoxLabels::Label>("PackBoxLabels.Label");
+    Types::Register<PackBoxLabels>("PackBoxLabels");
+    Types::Register<PackBox>("PackBox");
+    Types::Register<PackingStage>("PackingStage");
+    Types::Register<FloorWallsStage>("FloorWallsStage");
+    Types::Register<FurnitureStage>("FurnitureStage");
+    Types::Register<FurniturePinsStage>("FurniturePinsStage");
 }
 
 } // namespace nookwise

@@ -49,6 +49,7 @@ public:
     bool WasCustomized() const { return _currentVariant >= 0; }
     bool CanBeCustomized();
     bool HideUntilStageRun() const { return _hideUntilStageRun; }
+    void SetHideUntilStageRun(bool value) { _hideUntilStageRun = value; }
     /// Every variant among the children, inactive ones included; searched again while empty.
     const std::vector<engine::Ref<CustomizeVariant>>& Variants();
     /// Authored pins need no placing; kept for the editor's workflow.
@@ -64,7 +65,7 @@ public:
     void SaveToSaveData(LevelData& levelData) override;
     void RemoveFromSaveData(LevelData& levelData) override {}
     bool SaveDataIsValid(const LevelData& levelData, const LevelObjectsIndex& levelObjects) override;
-    /// Applies the saved index without the effect; without a record, hides every variant.
+    /// Applies the saved index without the effect; without a record, or with a saved -1, hides every variant.
     void LoadFromSaveData(LevelData& levelData, const LevelObjectsIndex& levelObjects) override;
     const std::string& ID() const override { return _id; }
     engine::Transform& GetTransform() const override { return engine::Component::GetTransform(); }

@@ -1,6 +1,6 @@
 #include "game/customisation/CustomizePanelItem.h"
 
-#include "engine/canvas/Image.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -59,7 +59,7 @@ void CustomizePanelItem::HandleCreated() {
 }
 
 void CustomizePanelItem::MeasureContent() {
-    const engine::Image* bg = _bg.Get();
+    const engine::Graphic* bg = _bg.Get();
     const engine::RectTransform* rect =
         bg != nullptr ? bg->GetSceneObject().GetComponent<engine::RectTransform>() : nullptr;
     if (rect == nullptr) {

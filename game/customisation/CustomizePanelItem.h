@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
-class Image;
+class Graphic;
 class Transform;
 } // namespace engine
 
@@ -43,7 +43,7 @@ public:
     void Clear();
 
     engine::Transform* ContentContainer() const { return _content.Get(); }
-    engine::Image* Bg() const { return _bg.Get(); }
+    engine::Graphic* Bg() const { return _bg.Get(); }
     bool RewardWasGranted() const { return _rewardWasGranted; }
     /// The slot has an unlock button and the shown object is not unlocked.
     bool ShowRewardButton() const;
@@ -65,7 +65,7 @@ private:
     engine::Ref<quillora::ui::QuillButton> _bgButton;
     engine::Ref<quillora::ui::QuillButton> _selectButton;
     engine::Ref<quillora::ui::QuillButton> _applyButton;
-    engine::Ref<engine::Image> _bg;
+    engine::Ref<engine::Graphic> _bg;
     engine::Ref<engine::Transform> _content;
     bool _rewardWasGranted = false;
     engine::Vector3 _contentWorldSize;

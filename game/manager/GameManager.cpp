@@ -131,6 +131,10 @@ void GameManager::SetPhotoFolder(const engine::DataFolder* folder) {
     PhotoFolder() = folder;
 }
 
+const engine::DataFolder* GameManager::GetPhotoFolder() {
+    return PhotoFolder();
+}
+
 void GameManager::SetRandomSeed(std::optional<std::uint32_t> seed) {
     RandomSeed() = seed;
 }

@@ -11,6 +11,10 @@ void PinManager::Describe(engine::TypeBuilder<PinManager>& type) {
     type.Field("_template", &PinManager::_template);
 }
 
+void PinManager::SetTemplate(Pin& pinTemplate) {
+    _template = pinTemplate;
+}
+
 void PinManager::HandleCreated() {
     if (Pin* pinTemplate = _template.Get()) {
         pinTemplate->GetSceneObject().SetActive(false);

@@ -22,6 +22,8 @@ public:
     void FreePin(Pin& pin);
     /// Cleans up and hides every pooled pin, used or not, and marks all free.
     void FreeAllPins();
+    /// The pin copied for the pool, for a manager built in code: set it before the manager is created.
+    void SetTemplate(Pin& pinTemplate);
     /// Pins handed out and not given back.
     int UsedCount() const { return static_cast<int>(_usedPins.size()); }
 

@@ -98,6 +98,9 @@ protected:
     void ShowStuff(Stuff& stuff) override;
 
 private:
+    bool OpeningClipPlays() const;
+    void FinishAutoSnapChoice();
+    void WatchChosenStuff();
     void StartPlankStep(PlankStep& step);
     void OnCustomizePanelClosed();
     void EnsurePin();
@@ -108,6 +111,7 @@ private:
     engine::Ref<engine::Renderer> _boxRenderer;
     std::vector<engine::Ref<CustomizeVariant>> _variants;
     int _currentVariantIndex = -1;
+    int _pinVariantIndex = -1; // the variant the pin mode last applied
     bool _autoSnapMode = false;
     bool _chooseFurnitureMode = false;
     std::string _rewardedWasShownSaveKey;

@@ -29,7 +29,7 @@ public:
     void ShowStageContent() override {}
     /// Opens every crate, applies variant `variantIdx` at the authored places and validates.
     void ForDebugConsole_TryToAutoComplete(int variantIdx, bool almostComplete) override;
-    bool CanShowHint() const override { return true; }
+    bool CanShowHint() const override;
     void ShowHint() override;
 
     /// Validates the pieces (always valid with crate drags off) and offers the next or complete button; true when

@@ -16,6 +16,7 @@
 
 namespace engine {
 class Animator;
+class ISprite;
 class Collider;
 class Image;
 class Renderer;
@@ -136,6 +137,7 @@ private:
     PackBoxLabels::LabelID _labelID = PackBoxLabels::LabelID::Other;
     std::vector<engine::Ref<engine::Text>> _labelTexts;
     std::vector<engine::Ref<engine::Image>> _labelIcons;
+    std::shared_ptr<const engine::ISprite> _labelSprite; // kept alive for the label images
     bool _outlineTargetStuff = true;
     engine::Ref<engine::Collider> _colliderInternal;
     int _closedCovers = 0;

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/math/Color.h"
+#include "engine/core/types/EnumDescription.h"
 #include "engine/core/types/TypeBuilder.h"
 #include "toolkit/singletons/ScriptableSingleton.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace stowly {
 
@@ -33,7 +29,7 @@ public:
         LabelID labelId = LabelID::Other;
         std::string DefaultText;
         std::string LocalisationKey;
-        std::shared_ptr<engine::Sprite> icon;
+        std::string icon; // sprite path under assets/, "sprites/....svg"
         engine::Color textColor = engine::Color::Black();
         static void Describe(engine::TypeBuilder<Label>& type);
     };
@@ -47,5 +43,7 @@ public:
 
     std::vector<Label> KnownLabels;
 };
+
+void DescribeEnum(engine::EnumBuilder<PackBoxLabels::LabelID>& type);
 
 } // namespace stowly

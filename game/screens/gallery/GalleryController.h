@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/assets/AssetRef.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Color.h"
@@ -35,7 +36,8 @@ class ContentLoader;
 class LevelItem;
 
 /// The city screen's book of finished rooms: one page with the photo of every completed main level, loaded only
-/// near the visible page, and a button that replays the room shown. The city screen calls `Initialize` once its scene
+/// near the visible page, and a button that replays the room shown. The pages scroll sideways and come to rest on a
+/// whole page. The city screen calls `Initialize` once its scene
 /// loaded, then `Hide(false)`, opens it with `Show` and starts the level that `ReplayClicked` names. Main thread only.
 class GalleryController final : public engine::Component, public quillora::IBackButtonHandler {
 public:
@@ -79,16 +81,20 @@ public:
 
 protected:
     void HandleEnabled() override;
+    void HandleLateUpdate() override;
     void HandleDestroyed() override;
 
 private:
     void SetInteractable(bool interactable);
     void SnapToPage(int index);
+    void SettleOnPage();
+    float ContentX() const;
+    void SetContentX(float x);
     float PageStride() const;
     void KillTweens();
     void RemoveBackHandler();
 
-    engine::Ref<engine::Template> _levelItemTemplate;
+    engine::AssetRef<engine::Template> _levelItemTemplate;
     engine::Ref<engine::CanvasGroup> _rootCanvasGroup;
     engine::Ref<engine::Image> _shade;
     engine::Ref<engine::RectTransform> _bookRoot;
@@ -99,7 +105,7 @@ private:
     engine::Ref<quillora::ui::QuillButton> _replayButton;
     engine::Ref<engine::Text> _rewardText;
 
-    std::unique_ptr<ContentLoader> _contentLoader;
+    std::shared_ptr<ContentLoader> _contentLoader;
     engine::Color _shadeColor;
     engine::Vector2 _bookAnchoredPosition;
     bool _backHandlerAdded = false;
