@@ -1,5 +1,4 @@
 #include "engine/canvas/EventSystem.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -24,6 +23,8 @@ constexpr int TriesPerPanel = 6;
 constexpr int PinAnswerFrames = 40;
 /// The slot the player keeps: the first, which every object has and which is never locked.
 constexpr std::size_t KeptSlot = 0;
+/// The centre of a pin's badge above its origin, world units (pins are not scaled).
+constexpr Vector3 PinBadgeCentre{0.0f, 0.9f, 0.0f};
 
 template <class T>
 std::vector<T*> InAllScenes() {
@@ -61,12 +62,9 @@ bool TouchPlayer::TapAPin() {
             continue;
         }
         const engine::Ref<stowly::Pin> kept(*pin);
+        // The pin pulses, so its collider never stands still: aim at its badge from its (steady) origin.
         const auto point = WhenStill([kept]() -> std::optional<Vector3> {
-            if (!kept) {
-                return std::nullopt;
-            }
-            const engine::Collider* collider = kept->GetSceneObject().GetComponent<engine::Collider>();
-            return collider != nullptr ? collider->GetBounds().Center() : kept->GetTransform().Position();
+            return kept ? std::optional<Vector3>(kept->GetTransform().Position() + PinBadgeCentre) : std::nullopt;
         });
         if (!point) {
             _lastDoing = "seeing the pin over " + path;

@@ -1,13 +1,9 @@
 #include "game/screens/gallery/GalleryController.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "engine/async/Routines.h"
 #include "engine/canvas/CanvasGroup.h"
-#include "engine/canvas/GridLayoutGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/LayoutRebuilder.h"
 #include "engine/canvas/RectTransform.h"
@@ -15,7 +11,6 @@
 #include "engine/canvas/ScrollRect.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/core/types/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
@@ -30,14 +25,10 @@
 #include "toolkit/input/UserInputService.h"
 #include "toolkit/input/UserInputServiceExtensions.h"
 #include "ui/controls/QuillButton.h"
+#include "ui/controls/ScrollRectGridSnapping.h"
 
 namespace stowly::gallery {
 namespace {
-
-// How fast a released page glides onto its place: the gap shrinks by e every this many seconds.
-constexpr float SettleTimeConstant = 0.08f;
-// Units within which a gliding page counts as arrived.
-constexpr float SettleEpsilon = 0.5f;
 
 quillora::IUserInputService* InputService() {
     return vantor::AppHost::Instance() != nullptr ? quillora::UserInputService::Instance() : nullptr;
@@ -55,7 +46,7 @@ void GalleryController::Describe(engine::TypeBuilder<GalleryController>& type) {
     type.Field("_shade", &GalleryController::_shade);
     type.Field("_bookRoot", &GalleryController::_bookRoot);
     type.Field("_scroll", &GalleryController::_scroll);
-    type.Field("_grid", &GalleryController::_grid);
+    type.Field("_scrollSnapping", &GalleryController::_scrollSnapping);
     type.Field("_viewportCollider", &GalleryController::_viewportCollider);
     type.Field("_closeButton", &GalleryController::_closeButton);
     type.Field("_replayButton", &GalleryController::_replayButton);
@@ -74,10 +65,6 @@ void GalleryController::Initialize() {
             viewport->SetSize(scroll->Viewport()->GetRect().Size());
         }
         viewport->SetOffset(engine::Vector2());
-    }
-    if (scroll != nullptr) {
-        // Pages come to rest whole: the gallery settles them itself.
-        scroll->SetInertia(false);
     }
     const auto settings = GameSettings::Instance();
     if (_rewardText && settings != nullptr) {
@@ -102,7 +89,10 @@ void GalleryController::Initialize() {
     if (scroll != nullptr && scroll->Content() != nullptr) {
         engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*scroll->Content());
     }
-    SnapToPage(0);
+    if (quillora::ui::ScrollRectGridSnapping* snapping = _scrollSnapping.Get()) {
+        snapping->UpdateGridDimensions();
+        snapping->SnapToCell(engine::Vector2Int(0, 0), false);
+    }
     // With no finished room there is nothing to replay.
     if (_replayButton) {
         _replayButton->GetSceneObject().SetActive(PageCount() > 0);
@@ -291,59 +281,9 @@ LevelItem* GalleryController::Page(int index) const {
     return _scroll->Content()->GetSceneObject().Child(static_cast<std::size_t>(index)).GetComponent<LevelItem>();
 }
 
-float GalleryController::PageStride() const {
-    const engine::GridLayoutGroup* grid = _grid.Get();
-    return grid != nullptr ? grid->CellSize().x + grid->Spacing().x : 0.0f;
-}
-
-float GalleryController::ContentX() const {
-    const engine::ScrollRect* scroll = _scroll.Get();
-    return scroll != nullptr && scroll->Content() != nullptr ? scroll->Content()->AnchoredPosition().x : 0.0f;
-}
-
-void GalleryController::SetContentX(float x) {
-    if (engine::ScrollRect* scroll = _scroll.Get(); scroll != nullptr && scroll->Content() != nullptr) {
-        const engine::Vector2 position = scroll->Content()->AnchoredPosition();
-        scroll->Content()->SetAnchoredPosition(engine::Vector2(x, position.y));
-    }
-}
-
 int GalleryController::CurrentPageIndex() const {
-    const float stride = PageStride();
-    if (stride <= 0.0f) {
-        return 0;
-    }
-    return static_cast<int>(std::lround(-ContentX() / stride));
-}
-
-void GalleryController::SnapToPage(int index) {
-    if (engine::ScrollRect* scroll = _scroll.Get()) {
-        scroll->StopMovement();
-    }
-    SetContentX(-static_cast<float>(index) * PageStride());
-}
-
-void GalleryController::SettleOnPage() {
-    const engine::ScrollRect* scroll = _scroll.Get();
-    const int count = PageCount();
-    if (scroll == nullptr || scroll->IsDragging() || count == 0) {
-        return;
-    }
-    const int index = std::clamp(CurrentPageIndex(), 0, count - 1);
-    const float target = -static_cast<float>(index) * PageStride();
-    const float x = ContentX();
-    if (std::abs(target - x) <= SettleEpsilon) {
-        if (x != target) {
-            SetContentX(target);
-        }
-        return;
-    }
-    const float keep = std::exp(-engine::Time::UnscaledDeltaTime() / SettleTimeConstant);
-    SetContentX(target + (x - target) * keep);
-}
-
-void GalleryController::HandleLateUpdate() {
-    SettleOnPage();
+    const quillora::ui::ScrollRectGridSnapping* snapping = _scrollSnapping.Get();
+    return snapping != nullptr ? snapping->GetCellIndex(snapping->ContentPosition()).x : -1;
 }
 
 void GalleryController::OnReplayButtonClicked() {

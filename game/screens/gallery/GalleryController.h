@@ -12,7 +12,6 @@
 
 namespace engine {
 class CanvasGroup;
-class GridLayoutGroup;
 class Image;
 class RectTransform;
 class RectTrigger;
@@ -24,7 +23,8 @@ class TypeBuilder;
 } // namespace engine
 namespace quillora::ui {
 class QuillButton;
-}
+class ScrollRectGridSnapping;
+} // namespace quillora::ui
 
 namespace stowly {
 class LevelSettings;
@@ -37,7 +37,7 @@ class LevelItem;
 
 /// The city screen's book of finished rooms: one page with the photo of every completed main level, loaded only
 /// near the visible page, and a button that replays the room shown. The pages scroll sideways and come to rest on a
-/// whole page. The city screen calls `Initialize` once its scene
+/// whole page (`ScrollRectGridSnapping`). The city screen calls `Initialize` once its scene
 /// loaded, then `Hide(false)`, opens it with `Show` and starts the level that `ReplayClicked` names. Main thread only.
 class GalleryController final : public engine::Component, public quillora::IBackButtonHandler {
 public:
@@ -46,7 +46,7 @@ public:
     /// Units below its place where the book slides from and to.
     static constexpr float BookSlideDistance = 1920.0f;
 
-    /// Stored as "_levelItemTemplate", "_rootCanvasGroup", "_shade", "_bookRoot", "_scroll", "_grid",
+    /// Stored as "_levelItemTemplate", "_rootCanvasGroup", "_shade", "_bookRoot", "_scroll", "_scrollSnapping",
     /// "_viewportCollider", "_closeButton", "_replayButton", "_rewardText".
     static void Describe(engine::TypeBuilder<GalleryController>& type);
 
@@ -81,16 +81,10 @@ public:
 
 protected:
     void HandleEnabled() override;
-    void HandleLateUpdate() override;
     void HandleDestroyed() override;
 
 private:
     void SetInteractable(bool interactable);
-    void SnapToPage(int index);
-    void SettleOnPage();
-    float ContentX() const;
-    void SetContentX(float x);
-    float PageStride() const;
     void KillTweens();
     void RemoveBackHandler();
 
@@ -99,7 +93,7 @@ private:
     engine::Ref<engine::Image> _shade;
     engine::Ref<engine::RectTransform> _bookRoot;
     engine::Ref<engine::ScrollRect> _scroll;
-    engine::Ref<engine::GridLayoutGroup> _grid;
+    engine::Ref<quillora::ui::ScrollRectGridSnapping> _scrollSnapping;
     engine::Ref<engine::RectTrigger> _viewportCollider;
     engine::Ref<quillora::ui::QuillButton> _closeButton;
     engine::Ref<quillora::ui::QuillButton> _replayButton;
