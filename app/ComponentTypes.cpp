@@ -6,7 +6,13 @@
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/CanvasTypes.h"
+#include "engine/canvas/RectTrigger.h"
 #include "engine/core/types/Types.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshModifier.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/OffMeshLink.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -72,6 +78,12 @@ void RegisterEngineTypes() {
     Types::Register<MeshRenderer>("MeshRenderer");
     Types::Register<LineRenderer>("LineRenderer");
     Types::Register<SpriteRenderer>("SpriteRenderer");
+    Types::Register<NavMeshSurface>("NavMeshSurface");
+    Types::Register<NavMeshModifier>("NavMeshModifier");
+    Types::Register<NavMeshAgent>("NavMeshAgent");
+    Types::Register<NavMeshObstacle>("NavMeshObstacle");
+    Types::Register<OffMeshLink>("OffMeshLink");
+    Types::Register<RectTrigger>("RectTrigger");
     RegisterCanvasTypes();
 }
 

@@ -2,11 +2,18 @@
 
 namespace vantor::devconsole {
 
-/// The developer console of development builds, as its triggers see it. A trigger keeps the console it was bound to
-/// as the sign that the console is up; nothing here is asked of it beyond that. Main thread only.
+/// The developer console of development builds: a full-screen dashboard of pages over the game. Its triggers keep
+/// it to open and close it. Main thread only.
 class IDevConsole {
 public:
     virtual ~IDevConsole() = default;
+
+    /// True while the dashboard shows.
+    virtual bool IsOpen() const = 0;
+    /// Shows the dashboard; nothing when it already shows. Throws `engine::InvalidOperationError` before start-up.
+    virtual void Open() = 0;
+    /// Hides the dashboard; nothing when it is hidden. Throws `engine::InvalidOperationError` before start-up.
+    virtual void Close() = 0;
 };
 
 } // namespace vantor::devconsole

@@ -10,6 +10,7 @@
 #include "ui/controls/RaycastTargetArea.h"
 #include "ui/controls/RewardedVideoButtonModule.h"
 #include "ui/controls/SafeArea.h"
+#include "ui/controls/ScrollRectGridSnapping.h"
 #include "ui/controls/Tabs.h"
 #include "ui/controls/UIIntTextValue.h"
 #include "ui/images/RaysImage.h"
@@ -31,6 +32,7 @@ void RegisterUiTypes() {
     Types::Register<UiShadow>("UiShadow");
     Types::Register<CurrencyControl>("CurrencyControl");
     Types::Register<SafeArea>("SafeArea");
+    Types::Register<ScrollRectGridSnapping>("ScrollRectGridSnapping");
     Types::Register<QuillButton>("QuillButton");
     Types::Register<ClickableQuillButton>("ClickableQuillButton");
     Types::Register<ClickableQuillButton2>("ClickableQuillButton2");

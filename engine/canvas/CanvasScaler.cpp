@@ -1,5 +1,6 @@
 #include "engine/canvas/CanvasScaler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/canvas/Canvas.h"
@@ -9,6 +10,7 @@ namespace engine {
 
 void CanvasScaler::Describe(TypeBuilder<CanvasScaler>& type) {
     type.Property("_uiScaleMode", &CanvasScaler::UiScaleMode, &CanvasScaler::SetUiScaleMode);
+    type.Property("_screenMatchMode", &CanvasScaler::GetScreenMatchMode, &CanvasScaler::SetScreenMatchMode);
     type.Property("_referenceResolution", &CanvasScaler::ReferenceResolution, &CanvasScaler::SetReferenceResolution);
     type.Property("_matchWidthOrHeight", &CanvasScaler::MatchWidthOrHeight, &CanvasScaler::SetMatchWidthOrHeight);
     type.Property("_scaleFactor", &CanvasScaler::ScaleFactor, &CanvasScaler::SetScaleFactor);
@@ -17,6 +19,12 @@ void CanvasScaler::Describe(TypeBuilder<CanvasScaler>& type) {
 void DescribeEnum(EnumBuilder<ScaleMode>& type) {
     type.Value("ConstantPixelSize", ScaleMode::ConstantPixelSize)
         .Value("ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize);
+}
+
+void DescribeEnum(EnumBuilder<ScreenMatchMode>& type) {
+    type.Value("MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight)
+        .Value("Expand", ScreenMatchMode::Expand)
+        .Value("Shrink", ScreenMatchMode::Shrink);
 }
 
 void CanvasScaler::SetReferenceResolution(const Vector2& resolution) {
@@ -45,6 +53,14 @@ float CanvasScaler::ComputeScaleFactor(const Vector2& screenSize) const {
     // Blending in log space makes halving one side and doubling the other cancel out, whatever the match.
     const float widthScale = std::log2(screenSize.x / _referenceResolution.x);
     const float heightScale = std::log2(screenSize.y / _referenceResolution.y);
+    switch (_screenMatchMode) {
+    case ScreenMatchMode::Expand:
+        return std::exp2(std::min(widthScale, heightScale));
+    case ScreenMatchMode::Shrink:
+        return std::exp2(std::max(widthScale, heightScale));
+    case ScreenMatchMode::MatchWidthOrHeight:
+        break;
+    }
     return std::exp2(LerpUnclamped(widthScale, heightScale, _match));
 }
 

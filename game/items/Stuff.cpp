@@ -10,6 +10,7 @@
 #include "game/items/places/StuffTargetPlaces.h"
 #include "game/level/Room.h"
 #include "game/level/boxes/Box.h"
+#include "game/level/stages/PackBox.h"
 #include "game/records/GameSettings.h"
 #include "game/records/level/LevelData.h"
 
@@ -180,7 +181,7 @@ namespace {
 
 /// The place on a saved parent, or null when the parent is gone, is no place, or is the item itself or lies below
 /// it (a record that would hang the item under its own subtree).
-IShelf* SavedPlace(const Stuff& stuff, const StuffData& record, const LevelObjectsIndex& levelObjects) {
+IShelf* SavedPlace(Stuff& stuff, const StuffData& record, const LevelObjectsIndex& levelObjects) {
     if (record.parentID.empty()) {
         return nullptr;
     }
@@ -192,7 +193,23 @@ IShelf* SavedPlace(const Stuff& stuff, const StuffData& record, const LevelObjec
     if (parent.IsChildOf(stuff.GetSceneObject()) || parent.IsDestroying()) {
         return nullptr;
     }
-    return parent.GetComponent<IShelf>();
+    // An item can be two places at once (a stack that is also a container): the record belongs to the one whose
+    // cells hold its area, preferably one that would take this item at all.
+    std::vector<IShelf*> places;
+    parent.GetComponents<IShelf>(places);
+    IShelf* holdsArea = nullptr;
+    for (IShelf* place : places) {
+        if (!place->ContainsArea(record.area)) {
+            continue;
+        }
+        if (place->CanReceiveStuff(stuff)) {
+            return place;
+        }
+        if (holdsArea == nullptr) {
+            holdsArea = place;
+        }
+    }
+    return holdsArea != nullptr ? holdsArea : (places.empty() ? nullptr : places.front());
 }
 
 } // namespace
@@ -494,6 +511,10 @@ void Stuff::ExcludeFromLevel() {
 
 void Stuff::SetBox(Box* box) {
     _box = box;
+}
+
+void Stuff::SetPackBox(PackBox* box) {
+    _packBox = box;
 }
 
 // Level ---------------------------------------------------------------------------------------------------------

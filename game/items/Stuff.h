@@ -43,6 +43,7 @@ class LevelData;
 class PredefinedStuffSnap;
 class Room;
 class RoomButton;
+class PackBox;
 class StuffTargetPlaces;
 
 /// An item of a level room that the player drags and snaps: books, plates, pillows, or a furniture piece in its
@@ -117,6 +118,13 @@ public:
     void EnableAllPossibleRotations(bool value);
     /// Turns the item to pose `index`; an index outside the list is ignored.
     void RotateToPossibleRotation(int index);
+    /// Empties the pose list; extensions that replace the poses call it while the item is created.
+    void ClearPossibleRotations() { _possibleRotations.clear(); }
+    /// Appends a pose at the item's present world rotation, sized by `sizeView`'s bounds (zero when null), indexed
+    /// by its place in the list. Extensions add their own poses with it while the item is created.
+    void AddPossibleRotation(ShelfOrientation orientation, ShelfOrientation sideOrientation, StuffView* sizeView) {
+        AddPose(orientation, sideOrientation, sizeView);
+    }
 
     /// Where the item stands; null while it has never been placed (or after `RemoveFromLevel`).
     const std::shared_ptr<SnapResult>& CurrentSnap() const { return _currentSnap; }
@@ -251,6 +259,8 @@ public:
     bool Debug_TryPackToTheBox(IShelf& box);
     /// Makes every view collider on and below the item a trigger, so touch rays no longer find it.
     void DisableStuffDrag();
+    /// Undoes `DisableStuffDrag`: the view colliders answer touch rays again (an item taken out of a container).
+    void EnableStuffDrag();
 
     // Events ----------------------------------------------------------------------------------------------------
 
@@ -279,6 +289,9 @@ public:
     /// The moving box the item comes out of; null when none.
     Box* GetBox() const { return _box.Get(); }
     void SetBox(Box* box);
+    /// The pack box this item must be packed into (packing stage); null for an item that is not to be packed.
+    stowly::PackBox* GetPackBox() const { return _packBox.Get(); }
+    void SetPackBox(stowly::PackBox* box);
     /// The settings every drag search of this item uses; the stages and extensions write into them.
     SnapSettings& SearchSnapSettings() { return _searchSnapSettings; }
     /// The item's allowed and forbidden places; null before creation.
@@ -333,6 +346,7 @@ private:
     // Written by others
     engine::Ref<Box> _box;
     engine::Ref<StuffTargetPlaces> _targetPlaces;
+    engine::Ref<stowly::PackBox> _packBox;
     SnapSettings _searchSnapSettings;
     bool _alwaysValidMode = false;
     bool _invalidStateCanBeShown = true;

@@ -465,4 +465,12 @@ void Stuff::DisableStuffDrag() {
     }
 }
 
+void Stuff::EnableStuffDrag() {
+    _viewsBuffer.clear();
+    GetSceneObject().GetComponentsInChildren<StuffView>(_viewsBuffer, true);
+    for (StuffView* view : _viewsBuffer) {
+        view->MarkColliderAsNotTrigger();
+    }
+}
+
 } // namespace stowly

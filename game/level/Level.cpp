@@ -20,6 +20,10 @@
 #include "game/level/Room.h"
 #include "game/level/boxes/Box.h"
 #include "game/level/stages/AbstractStage.h"
+#include "game/level/stages/FloorWallsStage.h"
+#include "game/level/stages/FurniturePinsStage.h"
+#include "game/level/stages/FurnitureStage.h"
+#include "game/level/stages/PackingStage.h"
 #include "game/level/stages/StowlyStage.h"
 #include "game/manager/GameManager.h"
 #include "game/records/GameSaveData.h"
@@ -131,6 +135,20 @@ void Level::AddStage(AbstractStage& stage) {
 
 void Level::InitStages() {
     _stages.clear();
+    if (PackingStage* packing = GetComponentInChildren<PackingStage>(true)) {
+        AddStage(*packing);
+    }
+    if (FloorWallsStage* finishes = GetComponentInChildren<FloorWallsStage>(true)) {
+        AddStage(*finishes);
+    }
+    if (FurnitureStage* furniture = GetComponentInChildren<FurnitureStage>(true)) {
+        if (Settings()->DisableFurnitureBoxes()) {
+            // The pins stage takes the furniture stage's object, and so its content, as its own.
+            AddStage(furniture->GetSceneObject().AddComponent<FurniturePinsStage>());
+        } else {
+            AddStage(*furniture);
+        }
+    }
     if (StowlyStage* stowly = GetComponentInChildren<StowlyStage>(true)) {
         AddStage(*stowly);
     }
@@ -371,12 +389,24 @@ void Level::RunStage(AbstractStage& stage) {
         hud->HideNextButton();
     }
     stage.ShowStageContent();
+    // A stage may find itself done while it starts (a resumed level): its report waits until its run has ended,
+    // so that the next stage does not start inside this one's run.
+    _runningStage = &stage;
     stage.RunStage();
+    _runningStage = nullptr;
     AnalyticsHelper::TrackLevelStageStarted(stage.StageName(), _saveData->ActiveStageIndex + 1);
+    if (_completedWhileRunning.Get() == &stage) {
+        _completedWhileRunning = nullptr;
+        CompleteStage(stage);
+    }
 }
 
 void Level::CompleteStage(AbstractStage& stage) {
     if (_completing || _saveData == nullptr) {
+        return;
+    }
+    if (_runningStage.Get() == &stage) {
+        _completedWhileRunning = &stage;
         return;
     }
     AnalyticsHelper::TrackLevelStageCompleted();

@@ -113,6 +113,8 @@ private:
 
     std::vector<engine::Ref<AbstractStage>> _stages;
     engine::Ref<AbstractStage> _currentStage;
+    engine::Ref<AbstractStage> _runningStage;          // inside its RunStage call
+    engine::Ref<AbstractStage> _completedWhileRunning; // reported done from inside that call
     LevelData* _saveData = nullptr;
     std::vector<engine::Ref<Room>> _rooms;
     engine::Ref<Room> _activeRoom;

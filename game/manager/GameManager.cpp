@@ -24,6 +24,7 @@
 #include "game/gifts/GiftViewType.h"
 #include "game/input/GameInputActions.h"
 #include "game/manager/SceneLevelLoader.h"
+#include "game/pins/PinManager.h"
 #include "game/records/GameSaveData.h"
 #include "game/records/GameSettings.h"
 #include "game/records/LevelSettings.h"
@@ -122,11 +123,16 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& type) {
     type.Field("_hudManager", &GameManager::_hudManager);
     type.Field("_tutorialController", &GameManager::_tutorialController);
     type.Field("_fxManager", &GameManager::_fxManager);
+    type.Field("_pinManager", &GameManager::_pinManager);
     type.Field("_defaultLight", &GameManager::_defaultLight);
 }
 
 void GameManager::SetPhotoFolder(const engine::DataFolder* folder) {
     PhotoFolder() = folder;
+}
+
+const engine::DataFolder* GameManager::GetPhotoFolder() {
+    return PhotoFolder();
 }
 
 void GameManager::SetRandomSeed(std::optional<std::uint32_t> seed) {
@@ -675,6 +681,10 @@ TutorialController* GameManager::GetTutorialController() const {
 
 FXManager* GameManager::GetFXManager() const {
     return _fxManager.Get();
+}
+
+PinManager* GameManager::GetPinManager() const {
+    return _pinManager.Get();
 }
 
 engine::Camera* GameManager::UiCamera() const {

@@ -30,6 +30,7 @@ enum class SettingsScreenMode : int;
 }
 
 class FXManager;
+class PinManager;
 class GameHudManager;
 class GameInputActions;
 class LevelData;
@@ -51,6 +52,8 @@ public:
     /// The player's data folder, where finished rooms' photos go; set once by start-up, which outlives the game.
     /// Without one, photos are neither saved nor read back.
     static void SetPhotoFolder(const engine::DataFolder* folder);
+    /// The folder set by `SetPhotoFolder`; null before it (the gallery then shows no photos).
+    static const engine::DataFolder* GetPhotoFolder();
     /// The seed that `Init` gives the random generator; none (the default) takes the millisecond part of the clock, as
     /// on the device. Set once by start-up, so that a run started with a seed repeats.
     static void SetRandomSeed(std::optional<std::uint32_t> seed);
@@ -117,6 +120,8 @@ public:
     GameHudManager* GetHudManager() const;
     TutorialController* GetTutorialController() const;
     FXManager* GetFXManager() const;
+    /// The pool of the level's pins (authored beside the manager); null when the scene has none.
+    stowly::PinManager* GetPinManager() const;
     /// The game input actions, made and enabled by `Init`; null before. Their player map is on while a level runs.
     GameInputActions* InputActions() const { return _input.get(); }
     /// Whether the player's gameplay input is switched on: while a level runs.
@@ -172,6 +177,7 @@ private:
     engine::Ref<GameHudManager> _hudManager;
     engine::Ref<TutorialController> _tutorialController;
     engine::Ref<FXManager> _fxManager;
+    engine::Ref<stowly::PinManager> _pinManager;
     engine::Ref<engine::Light> _defaultLight;
     std::unique_ptr<GameInputActions> _input;
     std::unique_ptr<SceneLevelLoader> _levelLoader;

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,7 +39,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneRuntime.h"
+#include "engine/scene/Transform.h"
 #include "game/items/Stuff.h"
+#include "game/items/placement/PhysicsHelper.h"
 #include "game/items/places/AbstractTargetPlace.h"
 #include "game/items/places/GridShelf.h"
 #include "game/items/places/StuffTargetPlaces.h"
@@ -191,14 +195,29 @@ std::pair<Vector2, Vector2> ScreenRect(const Camera& camera, const Bounds& bound
     return {low, high};
 }
 
-/// A root of a furniture or item template carries its model, its renderer and one box collider around the model,
-/// on its layer; what lies below it carries no collider of its own.
-void ExpectFittedRoot(const SceneObject& root, int layer) {
-    SCOPED_TRACE(root.Name());
-    EXPECT_EQ(root.Layer(), layer);
+/// The colliders of `root` and of what lies below it, but for its places' boards.
+std::vector<Collider*> BodyColliders(const SceneObject& root) {
     std::vector<Collider*> colliders;
-    root.GetComponents(colliders);
-    ASSERT_EQ(colliders.size(), 1u);
+    root.GetComponentsInChildren(colliders, true);
+    std::erase_if(colliders, [](const Collider* collider) { return collider->GetSceneObject().Layer() == ShelfLayer; });
+    return colliders;
+}
+
+/// The box of `collider` in the local space of `root`, for a collider on `root` or on an unturned, unscaled child.
+Bounds LocalBox(const SceneObject& root, const BoxCollider& collider) {
+    const Vector3 origin =
+        root.GetTransform().InverseTransformPoint(collider.GetSceneObject().GetTransform().Position());
+    return Bounds(collider.Center() + origin, collider.Size());
+}
+
+/// An item's root carries its model, its renderer and one box collider around the model, on its layer; what lies
+/// below it carries no collider of its own, so that a drag moves the item whole.
+void ExpectFittedItem(const SceneObject& root) {
+    SCOPED_TRACE(root.Name());
+    EXPECT_EQ(root.Layer(), StuffLayer);
+    const auto colliders = BodyColliders(root);
+    ASSERT_EQ(colliders.size(), 1u) << "only the root and its places have colliders";
+    ASSERT_EQ(&colliders[0]->GetSceneObject(), &root);
     const auto* box = dynamic_cast<const BoxCollider*>(colliders[0]);
     ASSERT_NE(box, nullptr) << "the collider is a box";
     const auto* renderer = root.GetComponent<MeshRenderer>();
@@ -208,24 +227,54 @@ void ExpectFittedRoot(const SceneObject& root, int layer) {
         << "center " << Text(box->Center()) << ", model's " << Text(model.Center());
     EXPECT_TRUE(Near(box->Size(), model.Size(), FitTolerance))
         << "size " << Text(box->Size()) << ", model's " << Text(model.Size());
-    std::vector<Collider*> below;
-    root.GetComponentsInChildren(below, true);
-    std::erase_if(below, [](const Collider* collider) { return collider->GetSceneObject().Layer() == ShelfLayer; });
-    EXPECT_EQ(below.size(), 1u) << "only the root and its places have colliders";
 }
 
-TEST_F(RoomContentTest, EveryTemplateRootFitsOneBoxColliderToItsModel) {
+/// Furniture carries its model and renderer on its root and box colliders on its layer that lie within the model
+/// and together reach its every side: one around the model, or one per board, side and seat where places lie inside.
+void ExpectFittedFurniture(const SceneObject& root) {
+    SCOPED_TRACE(root.Name());
+    EXPECT_EQ(root.Layer(), FurnitureLayer);
+    const auto* renderer = root.GetComponent<MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    const Bounds model = renderer->LocalBounds();
+    const auto colliders = BodyColliders(root);
+    ASSERT_FALSE(colliders.empty());
+    std::optional<Bounds> reach;
+    for (const Collider* collider : colliders) {
+        SCOPED_TRACE(collider->GetSceneObject().Name());
+        EXPECT_EQ(collider->GetSceneObject().Layer(), FurnitureLayer);
+        const auto* box = dynamic_cast<const BoxCollider*>(collider);
+        ASSERT_NE(box, nullptr) << "the collider is a box";
+        const Bounds local = LocalBox(root, *box);
+        EXPECT_TRUE(Near(model.ClosestPoint(local.Min()), local.Min(), FitTolerance)) << "beyond the model";
+        EXPECT_TRUE(Near(model.ClosestPoint(local.Max()), local.Max(), FitTolerance)) << "beyond the model";
+        if (reach) {
+            reach->Encapsulate(local);
+        } else {
+            reach = local;
+        }
+    }
+    EXPECT_TRUE(Near(reach->Min(), model.Min(), FitTolerance))
+        << "colliders reach " << Text(reach->Min()) << ", model " << Text(model.Min());
+    EXPECT_TRUE(Near(reach->Max(), model.Max(), FitTolerance))
+        << "colliders reach " << Text(reach->Max()) << ", model " << Text(model.Max());
+}
+
+TEST_F(RoomContentTest, EveryTemplateFitsItsCollidersToItsModel) {
     Scene& scene = Scenes::Create("Templates");
     SceneObject& shelfRoot = scene.CreateObject("Shelf");
-    const std::pair<const char*, int> folders[] = {{"furniture", FurnitureLayer}, {"items", StuffLayer}};
-    for (const auto& [folder, layer] : folders) {
+    for (const char* folder : {"furniture", "items"}) {
         const auto paths = TemplatesIn(folder);
         EXPECT_FALSE(paths.empty());
         for (const std::string& path : paths) {
             const auto found = Resources::LoadTemplate(path);
             ASSERT_NE(found, nullptr) << path;
             SceneObject& copy = found->Instantiate(&shelfRoot);
-            ExpectFittedRoot(copy, layer);
+            if (std::string_view(folder) == "items") {
+                ExpectFittedItem(copy);
+            } else {
+                ExpectFittedFurniture(copy);
+            }
             const Bounds model = copy.GetComponent<MeshRenderer>()->LocalBounds();
             EXPECT_NEAR(model.Min().y, 0.0f, FitTolerance) << path << " stands on its origin";
         }
@@ -263,13 +312,13 @@ TEST_F(RoomContentTest, TheSecondLevelLoadsWithItsBoxesAndThePremiumBoxWithoutAn
     ASSERT_TRUE(RenderPipeline::CaptureFrame(shot, &error)) << error;
 }
 
-TEST_F(RoomContentTest, FurnitureAndItemsInTheRoomKeepOneCollider) {
+TEST_F(RoomContentTest, FurnitureAndItemsInTheRoomKeepTheirFittedColliders) {
     Scene& scene = LoadRoom();
     for (SceneObject* furniture : Furniture(scene)) {
-        ExpectFittedRoot(*furniture, FurnitureLayer);
+        ExpectFittedFurniture(*furniture);
     }
     for (SceneObject* item : Items(scene)) {
-        ExpectFittedRoot(*item, StuffLayer);
+        ExpectFittedItem(*item);
     }
 }
 
@@ -299,12 +348,47 @@ TEST_F(RoomContentTest, PlacesLieOnFurnitureOrRoomSurfaces) {
         ASSERT_NE(board, nullptr) << "a grid takes its cells from a thin board";
         EXPECT_LE(board->Center().y + board->Size().y / 2, ShelfLift + PlaceTolerance)
             << "the board's top is the place";
-        const Collider* bearer = place->Parent()->GetComponent<Collider>();
-        ASSERT_NE(bearer, nullptr);
         EXPECT_EQ(place->Parent()->Layer(), FurnitureLayer);
-        const Bounds reach = bearer->GetBounds();
         const Vector3 position = place->GetTransform().Position();
-        EXPECT_TRUE(Near(reach.ClosestPoint(position), position, PlaceTolerance)) << "outside its bearer";
+        const auto bearers = BodyColliders(*place->Parent());
+        EXPECT_TRUE(std::any_of(bearers.begin(), bearers.end(), [&position](const Collider* bearer) {
+            return Near(bearer->GetBounds().ClosestPoint(position), position, PlaceTolerance);
+        })) << "on none of its furniture's colliders";
+    }
+}
+
+/// Whether a small item's box stands somewhere on `place` without entering a collider that items must not enter: a
+/// place inside its furniture (a shelf between two boards, a seat between arms and back) takes items only where no
+/// collider of that furniture fills the space above it.
+bool HasRoomForAnItem(const SceneObject& place) {
+    constexpr float CellSize = 0.25f;
+    constexpr float SmallItemHeight = 0.3f;
+    constexpr float Clearance = 0.01f;
+    const Transform& transform = place.GetTransform();
+    const Vector3 board = place.GetComponent<BoxCollider>()->Size();
+    const Vector3 half{CellSize / 2, SmallItemHeight / 2, CellSize / 2};
+    std::vector<Collider*> hits(8);
+    for (float x = (CellSize - board.x) / 2; x <= (board.x - CellSize) / 2; x += CellSize) {
+        for (float z = (CellSize - board.z) / 2; z <= (board.z - CellSize) / 2; z += CellSize) {
+            const Vector3 centre = transform.TransformPoint({x, Clearance + half.y, z});
+            if (Physics::OverlapBox(centre, half, transform.Rotation(), hits,
+                                    stowly::PhysicsHelper::StuffOverlapCheckLayerMask()) == 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(RoomContentTest, EveryPlaceOfBothLevelsHasRoomForAnItem) {
+    for (const char* level : {"lvl1", "lvl2"}) {
+        Scene& scene = LoadRoom(level);
+        Physics::SyncTransforms();
+        for (SceneObject* place : Places(scene)) {
+            EXPECT_TRUE(HasRoomForAnItem(*place)) << level << ": " << place->Path() << " is filled by its furniture";
+        }
+        Scenes::Unload(scene);
+        FrameLoop::RunFrame(FrameSeconds, false);
     }
 }
 

@@ -324,7 +324,8 @@ bool TouchPlayer::Reached(Goal goal, const StartMark& start) {
 }
 
 bool TouchPlayer::Act() {
-    return DismissOffer() || TapResultScreenButton() || TapHudButton() || PlaceAnItem() || OpenABox();
+    return DismissOffer() || ChooseAVariant() || TapResultScreenButton() || TapGiftsScreenButton() || TapHudButton() ||
+           PlaceAnItem() || OpenABox() || TapAPin();
 }
 
 std::vector<long> TouchPlayer::Progress() const {
@@ -349,6 +350,7 @@ std::vector<long> TouchPlayer::Progress() const {
             marks.push_back(button != nullptr && button->IsActiveAndEnabled());
         }
     }
+    AppendStageProgress(marks);
     return marks;
 }
 

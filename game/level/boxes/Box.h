@@ -166,12 +166,18 @@ protected:
     /// Puts an item at the end of the box's items again (the home map's box takes items back).
     void AppendStuff(Stuff& stuff);
 
-private:
+    /// For the furniture crate, which opens by its own steps: marks the box opened without starting to open it.
+    void MarkOpened() { _isOpened = true; }
+    /// An opening clip plays or waits.
     bool AnimationIsPlaying() const;
+    /// Plays the next opening clip and counts the step done.
     void PlayNextOpenStep();
+    /// Frees the floor cells, deactivates the box and raises `Unpacked`.
+    void HideAndUnpack();
+
+private:
     void OpenBox();
     void HideBox();
-    void HideAndUnpack();
     void MoveFiller(bool animate);
     engine::Vector3 FillerPosition() const;
     void HandleShownStuffSnapped();

@@ -10,10 +10,13 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/customisation/CustomizePanel.h"
 #include "game/items/places/InvalidStuffBadge.h"
 #include "game/items/places/MoveHint.h"
 #include "game/level/Level.h"
 #include "game/level/stages/AbstractStage.h"
+#include "game/manager/GameManager.h"
+#include "game/pins/PinManager.h"
 #include "game/records/GameSaveData.h"
 #include "game/records/GameSettings.h"
 #include "game/screens/CurrencyIcons.h"
@@ -356,7 +359,24 @@ void GameHudManager::ToggleDebugControls() {
     }
 }
 
+CustomizePanel* GameHudManager::GetCustomizePanel() const {
+    const engine::SceneObject* panel = _customizePanel.Get();
+    return panel != nullptr ? panel->GetComponent<CustomizePanel>() : nullptr;
+}
+
+void GameHudManager::ShowCustomizePanel(ICustomizable& customizable, std::function<void()> onClosed) {
+    if (CustomizePanel* panel = GetCustomizePanel()) {
+        panel->ShowFor(customizable, std::move(onClosed));
+    }
+}
+
 void GameHudManager::HideAllUI() {
+    if (CustomizePanel* panel = GetCustomizePanel()) {
+        panel->ClearAndClose();
+    }
+    if (GameManager* manager = GameManager::Instance(); manager != nullptr && manager->GetPinManager() != nullptr) {
+        manager->GetPinManager()->FreeAllPins();
+    }
     HideCompleteButton();
     HideNextButton();
 }

@@ -117,7 +117,12 @@ public:
     void HideMoveHint();
     /// Shows the developer buttons when hidden, hides them when shown.
     void ToggleDebugControls();
-    /// Hides the complete and next buttons (and, once they exist, closes the variant panel and frees every pin).
+    /// Opens the variant panel for `customizable`; `onClosed` runs once when the player closes it. Ignored while
+    /// the panel shows another object, and without a panel.
+    void ShowCustomizePanel(ICustomizable& customizable, std::function<void()> onClosed);
+    /// The variant panel; null when the HUD has none.
+    CustomizePanel* GetCustomizePanel() const;
+    /// Closes the variant panel without its callback, frees every pin and hides the complete and next buttons.
     void HideAllUI();
     /// The settings button shows exactly when the master switch is on and the mode is Settings, the pause button
     /// exactly when it is on and the mode is Pause.

@@ -16,6 +16,7 @@
 #include "game/input/ScreenTapDetector.h"
 #include "game/level/Level.h"
 #include "game/level/boxes/Box.h"
+#include "game/level/stages/AbstractStage.h"
 #include "game/records/GameSettings.h"
 #include "game/screens/controls/TicketRewardedVideoButtonModule.h"
 #include "ui/controls/QuillButtonVariants.h"
@@ -62,8 +63,30 @@ bool PremiumBoxPopup::IsShown() const {
     return GetSceneObject().ActiveSelf();
 }
 
+void PremiumBoxPopup::HandleUpdate() {
+    if (!OfferStillHolds()) {
+        Hide();
+    }
+}
+
+bool PremiumBoxPopup::OfferStillHolds() const {
+    if (!_box || !_box->GetSceneObject().ActiveInHierarchy()) {
+        return false;
+    }
+    if (!_shownInLevel) {
+        return true;
+    }
+    const Level* level = _level.Get();
+    return level != nullptr && !level->IsCompleting() && level->CurrentStage() == _stage.Get();
+}
+
 void PremiumBoxPopup::ShowForBox(Box& box, engine::Canvas& canvas, std::function<void(bool)> onClosed) {
     _onClosed = std::move(onClosed);
+    _box = engine::Ref<Box>(&box);
+    Level* level = Level::Current();
+    _shownInLevel = level != nullptr;
+    _level = engine::Ref<Level>(level);
+    _stage = engine::Ref<AbstractStage>(level != nullptr ? level->CurrentStage() : nullptr);
     GetSceneObject().SetActive(true);
     if (_tapDetector) {
         _tapDetector->GetSceneObject().SetActive(true);
@@ -135,6 +158,9 @@ void PremiumBoxPopup::OnTicketAdUseCompleted(bool, bool isWatched) {
 
 void PremiumBoxPopup::Hide() {
     _onClosed = {};
+    _box = {};
+    _level = {};
+    _stage = {};
     if (_tapDetector) {
         _tapDetector->GetSceneObject().SetActive(false);
     }

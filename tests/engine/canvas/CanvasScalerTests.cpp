@@ -36,6 +36,39 @@ TEST_F(CanvasScalerTest, ReferenceResolutionScalesToTheScreen) {
     }
 }
 
+// Expand shows the whole reference rectangle on every screen, Shrink fills the screen with it; the match is unread.
+TEST_F(CanvasScalerTest, ExpandAndShrinkFitTheWholeReferenceInsideOrAroundTheScreen) {
+    CanvasScaler& scaler = canvasObject->AddComponent<CanvasScaler>();
+    scaler.SetMatchWidthOrHeight(0.5f);
+    struct FitCase {
+        ScreenMatchMode mode;
+        int width, height;
+        float scale;
+    };
+    const FitCase cases[] = {
+        {ScreenMatchMode::Expand, 540, 960, 0.5f},
+        {ScreenMatchMode::Expand, 540, 1260, 0.5f},
+        {ScreenMatchMode::Expand, 768, 1024, 1024.0f / 1920},
+        {ScreenMatchMode::Shrink, 540, 1260, 1260.0f / 1920},
+        {ScreenMatchMode::Shrink, 768, 1024, 768.0f / 1080},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        scaler.SetScreenMatchMode(c.mode);
+        Screen::SetSize(c.width, c.height);
+        Frame();
+        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-5f);
+        const Rect rect = canvasObject->GetComponent<RectTransform>()->GetRect();
+        if (c.mode == ScreenMatchMode::Expand) {
+            EXPECT_GE(rect.width, 1080.0f - 1e-3f);
+            EXPECT_GE(rect.height, 1920.0f - 1e-3f);
+        } else {
+            EXPECT_LE(rect.width, 1080.0f + 1e-3f);
+            EXPECT_LE(rect.height, 1920.0f + 1e-3f);
+        }
+    }
+}
+
 TEST_F(CanvasScalerTest, OverlayCanvasMapsCanvasUnitsOntoScreenPixels) {
     canvasObject->AddComponent<CanvasScaler>();
     Screen::SetSize(540, 960);

@@ -2,10 +2,13 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/canvas/RectTransform.h"
+#include "engine/platform/Screen.h"
 #include "pelora/Pelora.h"
 #include "tests/game/screens/ScreensFixture.h"
 #include "toolkit/input/BackButtonPressedEventArgs.h"
@@ -129,6 +132,50 @@ TEST_F(ResultScreenTest, OnlyTheShownOfferIsReportedAndOnlyOnce) {
     EXPECT_EQ(offers, std::vector<std::string>{"ad_rewarded_gems_x3"})
         << "reported once, when it shows, and never for the hidden gift offer";
 }
+
+/// The vertical pixel span of the rectangle named `name` under the screen, and whether it lies across the screen.
+struct Span {
+    float bottom, top;
+    bool insideWidth;
+};
+
+Span SpanOf(ResultScreen& screen, const char* name, int width) {
+    const auto* rect = screen.GetSceneObject().Find(name)->GetComponent<engine::RectTransform>();
+    const auto corners = rect->WorldCorners();
+    return {corners[0].y, corners[1].y, corners[0].x >= 0.0f && corners[2].x <= static_cast<float>(width)};
+}
+
+// The HUD's counters hang from the top of the screen, scaled to its width: their bottom lies this far below the top
+// of a 1080-unit wide layout.
+constexpr float CountersBottomUnits = 155.0f;
+constexpr float HudReferenceWidth = 1080.0f;
+
+class ResultScreenLayoutTest : public ResultScreenTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+// On a phone, a tall phone and a tablet the screen's parts stack from top to bottom without overlapping, inside the
+// screen, the caption below the HUD's counters.
+TEST_P(ResultScreenLayoutTest, ItsPartsStackInsideTheScreenBelowTheHudCounters) {
+    const auto [width, height] = GetParam();
+    engine::Screen::SetSize(width, height);
+    ResultScreen& screen = Open(40, 2);
+    Seconds(3.8);
+    float above = static_cast<float>(height) - CountersBottomUnits * static_cast<float>(width) / HudReferenceWidth;
+    for (const char* part : {"Caption", "PhotoBorder", "Stars", "RewardControl", "CloseButton"}) {
+        SCOPED_TRACE(part);
+        const Span span = SpanOf(screen, part, width);
+        EXPECT_TRUE(span.insideWidth);
+        EXPECT_LE(span.top, above + 0.5f);
+        EXPECT_GT(span.top, span.bottom);
+        above = span.bottom;
+    }
+    EXPECT_GE(above, 0.0f) << "the last part leaves the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ResultScreenLayoutTest,
+                         ::testing::Values(std::pair{540, 960}, std::pair{540, 1260}, std::pair{768, 1024}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 TEST_F(ResultScreenTest, DrawsInTheGamesLook) {
     OpenWindow();

@@ -1,12 +1,10 @@
-#include <csignal>
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include "tools/drive/DriverProcess.h"
 
 namespace {
 
@@ -14,7 +12,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr int FramesToLoadTheLevel = 1200; // at most
-constexpr int StepChunk = 30;
+constexpr int StepChunk = nookwise::testing::DriverProcess::StepChunk;
 constexpr int FramesToResume = 240;
 constexpr int FramesForTheBoxToLand = 240;
 constexpr int FramesToShowTheCompleteButton = 60;
@@ -27,114 +25,13 @@ constexpr int GemsIndex = 0;
 constexpr int StarsIndex = 1;
 
 fs::path FreshFolder(const std::string& name) {
-    const fs::path folder = fs::temp_directory_path() / ("nookwise-reward-" + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
+    return nookwise::testing::FreshFolder("reward", name);
 }
 
-/// The driver as a separate process on `data`, spoken to a line at a time; its log is dropped.
-class Driver {
+/// The driver on the reward's data folder, on the seed that the room's completion is timed with.
+class Driver : public nookwise::testing::DriverProcess {
 public:
-    explicit Driver(const fs::path& data) {
-        int toChild[2];
-        int fromChild[2];
-        if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) {
-            return;
-        }
-        _pid = ::fork();
-        if (_pid == 0) {
-            ::dup2(toChild[0], STDIN_FILENO);
-            ::dup2(fromChild[1], STDOUT_FILENO);
-            std::freopen("/dev/null", "w", stderr);
-            ::close(toChild[1]);
-            ::close(fromChild[0]);
-            const std::string folder = data.string();
-            ::execl(NOOKWISE_DRIVE_BINARY, NOOKWISE_DRIVE_BINARY, "--data-dir", folder.c_str(), "--seed", "1",
-                    static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(toChild[0]);
-        ::close(fromChild[1]);
-        _input = ::fdopen(toChild[1], "w");
-        _output = ::fdopen(fromChild[0], "r");
-    }
-
-    ~Driver() {
-        if (_input != nullptr) {
-            std::fclose(_input);
-        }
-        if (_output != nullptr) {
-            std::fclose(_output);
-        }
-        if (_pid > 0 && !_waited) {
-            ::kill(_pid, SIGKILL);
-            ::waitpid(_pid, nullptr, 0);
-        }
-    }
-
-    /// Sends one command and reads its answer; null when the driver answered nothing.
-    json Ask(const std::string& command) {
-        std::fprintf(_input, "%s\n", command.c_str());
-        std::fflush(_input);
-        std::string line;
-        for (int c = std::fgetc(_output); c != EOF && c != '\n'; c = std::fgetc(_output)) {
-            line.push_back(static_cast<char>(c));
-        }
-        return line.empty() ? json() : json::parse(line);
-    }
-
-    json Record() { return Ask("record").value("value", json()); }
-
-    /// Steps until the level's stage runs (its scene loads on a worker, so the frame count varies), at most
-    /// `frames` frames; whether it runs.
-    bool StepUntilTheLevelRuns(int frames) {
-        for (int waited = 0; waited < frames; waited += StepChunk) {
-            for (const json& stage : Ask("find StowlyStage").value("objects", json::array())) {
-                if (stage.value("active", false)) {
-                    Ask("step " + std::to_string(StepChunk));
-                    return true;
-                }
-            }
-            Ask("step " + std::to_string(StepChunk));
-        }
-        return false;
-    }
-    int Errors() { return Ask("stats").value("errors", -1); }
-    bool ResultShows() { return !Ask("find ResultScreen").value("objects", json::array()).empty(); }
-
-    /// Taps the interface button whose path ends in `name`; false when no touch reaches one.
-    bool Tap(const std::string& name) {
-        for (const json& button : Ask("buttons").value("objects", json::array())) {
-            const std::string path = button.value("path", "");
-            if (path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0) {
-                const json& screen = button["screen"];
-                Ask("down 0 " + screen[0].dump() + " " + screen[1].dump());
-                Ask("step 2");
-                Ask("up 0");
-                Ask("step 1");
-                return true;
-            }
-        }
-        return false;
-    }
-
-    /// Quits the game as the player would and waits for the process; its exit status.
-    int Quit() {
-        Ask("quit");
-        std::fclose(_input);
-        _input = nullptr;
-        int status = 0;
-        ::waitpid(_pid, &status, 0);
-        _waited = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t _pid = -1;
-    FILE* _input = nullptr;
-    FILE* _output = nullptr;
-    bool _waited = false;
+    explicit Driver(const fs::path& data) : DriverProcess(data, {"--seed", "1"}) {}
 };
 
 /// A currency's amount in a save record; the list holds only the currencies that were ever paid.

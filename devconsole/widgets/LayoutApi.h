@@ -1,0 +1,47 @@
+#pragma once
+
+namespace vantor::devconsole {
+
+/// A widget whose width a parent layout reads: min, preferred and flexible (-1 for none), in canvas units.
+class ILayoutWidthApi {
+public:
+    virtual ~ILayoutWidthApi() = default;
+    virtual float MinWidth() const = 0;
+    virtual void SetMinWidth(float value) = 0;
+    virtual float PreferredWidth() const = 0;
+    virtual void SetPreferredWidth(float value) = 0;
+    virtual float FlexibleWidth() const = 0;
+    virtual void SetFlexibleWidth(float value) = 0;
+};
+
+/// A widget whose height a parent layout reads, as `ILayoutWidthApi`.
+class ILayoutHeightApi {
+public:
+    virtual ~ILayoutHeightApi() = default;
+    virtual float MinHeight() const = 0;
+    virtual void SetMinHeight(float value) = 0;
+    virtual float PreferredHeight() const = 0;
+    virtual void SetPreferredHeight(float value) = 0;
+    virtual float FlexibleHeight() const = 0;
+    virtual void SetFlexibleHeight(float value) = 0;
+};
+
+/// Exactly `value` wide: no flexible width, min and preferred `value`. Returns the widget, for chaining.
+template <class T>
+T& SetFixedWidth(T& widget, float value) {
+    widget.SetFlexibleWidth(-1.0f);
+    widget.SetMinWidth(value);
+    widget.SetPreferredWidth(value);
+    return widget;
+}
+
+/// Exactly `value` tall, as `SetFixedWidth`.
+template <class T>
+T& SetFixedHeight(T& widget, float value) {
+    widget.SetFlexibleHeight(-1.0f);
+    widget.SetMinHeight(value);
+    widget.SetPreferredHeight(value);
+    return widget;
+}
+
+} // namespace vantor::devconsole
