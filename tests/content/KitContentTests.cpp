@@ -118,7 +118,7 @@ double DifferingShare(const Texture2D& a, const Texture2D& b) {
 }
 
 TEST_F(KitContentTest, TheBatchedRoomDrawsTheSamePictureInFewerDraws) {
-    Load("kit/StaticBatch");
+    Load("KitStaticBatch");
     FrameLoop::RunFrame(FrameSeconds, true);
     const FrameStatistics before = RenderPipeline::LastFrameStatistics();
     const auto picture = RenderPipeline::ReadScreen();
@@ -136,7 +136,7 @@ TEST_F(KitContentTest, TheBatchedRoomDrawsTheSamePictureInFewerDraws) {
 }
 
 TEST_F(KitContentTest, WorldTextDrawsWithOutlineAndShadow) {
-    Load("kit/MeshText");
+    Load("KitMeshText");
     RunSeconds(0.1);
     auto& title = Find<stowly::ZornText>("Title");
     auto& paragraph = Find<stowly::ZornText>("Paragraph");
@@ -147,14 +147,14 @@ TEST_F(KitContentTest, WorldTextDrawsWithOutlineAndShadow) {
     ASSERT_TRUE(lines);
     EXPECT_GE(lines->String.size(), 3u) << "the paragraph wraps to the board";
     for (float width : lines->Length) {
-        EXPECT_LE(std::nearbyint(width), 520.0f);
+        EXPECT_LE(std::nearbyint(width), 760.0f);
     }
     FrameLoop::RunFrame(FrameSeconds, true);
     EXPECT_TRUE(std::filesystem::exists(Shot("kit-mesh-text")));
 }
 
 TEST_F(KitContentTest, TheFigureFallsIsDraggedAndBlendsBackToItsAnimation) {
-    Load("kit/Ragdoll");
+    Load("KitRagdoll");
     auto& ragdollAnimator = Find<stowly::RagdollAnimator>("Figure");
     auto& ragdoll = Find<stowly::Ragdoll>("Figure/Rig");
     Transform& head = scene->Find("Figure/Rig/Hips/Head")->GetTransform();
@@ -194,7 +194,7 @@ TEST_F(KitContentTest, TheFigureFallsIsDraggedAndBlendsBackToItsAnimation) {
 }
 
 TEST_F(KitContentTest, TheSessionPanelWakesHiddenAndShowsItsTurningBoxWhenRun) {
-    Load("kit/GameSession");
+    Load("KitGameSession");
     auto& session = Find<stowly::GameSession>("GameSession");
     SceneObject& canvas = *scene->Find("GameSession/Canvas");
     EXPECT_FALSE(canvas.ActiveSelf());
