@@ -72,9 +72,9 @@ protected:
         return people;
     }
 
-    void Stage() {
+    void Stage(const engine::Vector3& eye = {0, 9, 16}) {
         AddBox("Floor", {0, -0.25f, 0}, {40, 0.5f, 12}, engine::Color::FromHex("#F2D6A2"));
-        engine::Camera& camera = AddCamera("Camera", {0, 9, 16}, {0, 2.6f, 0});
+        engine::Camera& camera = AddCamera("Camera", eye, {0, 2.6f, 0});
         camera.SetOrthographicSize(ViewHalfHeight);
         camera.SetBackgroundColor(engine::Color::FromHex("#91DBD7"));
         camera.GetSceneObject().SetTag(engine::Camera::MainCameraTag);
@@ -103,6 +103,20 @@ TEST_F(CharacterLookRenderTest, EveryPersonStandsWholeAndLooksDifferent) {
     Frames(2);
     ASSERT_TRUE(engine::RenderPipeline::CaptureFrame(Shot("people.png")));
     std::printf("shot: %s\n", Shot("people.png").c_str());
+}
+
+TEST_F(CharacterLookRenderTest, PosesOfTheClips) {
+    Stage({9, 8, 14});
+    const std::vector<CustomerController*> people = LineUp();
+    const std::vector<std::pair<const char*, float>> poses{{"Walk", 0.0f},       {"Walk", 0.25f},  {"Walk", 0.5f},
+                                                           {"Wave", 0.2f},       {"Wave", 0.45f},  {"LookAround", 0.3f},
+                                                           {"LookAround", 0.7f}, {"Breathe", 0.5f}};
+    for (std::size_t i = 0; i < people.size(); ++i) {
+        people[i]->Animator()->Play(poses[i].first, 0, poses[i].second);
+    }
+    Frames(1);
+    ASSERT_TRUE(engine::RenderPipeline::CaptureFrame(Shot("poses.png")));
+    std::printf("shot: %s\n", Shot("poses.png").c_str());
 }
 
 } // namespace
