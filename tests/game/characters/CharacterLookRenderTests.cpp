@@ -94,18 +94,84 @@ protected:
         return folder / name;
     }
 
+    using Pixel = std::array<std::uint8_t, 4>;
+
+    engine::Vector3 Screen(const engine::Vector3& world) const {
+        return engine::Camera::Main()->WorldToScreenPoint(world);
+    }
+
+    Pixel PixelAt(const engine::Texture2D& image, const engine::Vector3& world) const {
+        const engine::Vector3 screen = Screen(world);
+        return image.GetPixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    }
+
+    static int Difference(const Pixel& a, const Pixel& b) {
+        return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+    }
+
+    static bool IsSky(const Pixel& pixel) { return Difference(pixel, SkyPixel) < SkyTolerance; }
+
+    /// The highest row of the column that isn't sky.
+    static int TopOfColumn(const engine::Texture2D& image, int x) {
+        for (int y = image.Height() - 1; y >= 0; --y) {
+            if (!IsSky(image.GetPixel(x, y))) {
+                return y;
+            }
+        }
+        return -1;
+    }
+
+    /// Where a part of the person's rig stands, in the person's own space.
+    static engine::Vector3 Local(CustomerController& person, const char* path) {
+        const engine::SceneObject* part = person.GetSceneObject().Find(path);
+        EXPECT_NE(part, nullptr) << path;
+        return part == nullptr ? engine::Vector3{}
+                               : person.GetTransform().InverseTransformPoint(part->GetTransform().Position());
+    }
+
+    static constexpr Pixel SkyPixel{0x91, 0xDB, 0xD7, 0xFF};
+    static constexpr int SkyTolerance = 24;
+    static constexpr int DistinctShirts = 40;      // summed channel difference between two named customers' shirts
+    static constexpr float PersonHeight = 6.0f;    // world units from the soles to the crown
+    static constexpr float HeightTolerance = 0.1f; // of the person's height on screen
+    static constexpr float FaceHeight = 4.7f;      // world units over the soles
+    static constexpr float ShirtHeight = 2.4f;
+    static constexpr float ShoulderHeight = 3.45f;
+    static constexpr float StrideReach = 0.3f; // world units a foot or hand swings out of line at a stride's end
+
     std::shared_ptr<CharactersLibrary> library;
 };
 
-TEST_F(CharacterLookRenderTest, EveryPersonStandsWholeAndLooksDifferent) {
+TEST_F(CharacterLookRenderTest, EveryPersonStandsWholeSixUnitsTallAndTheNamedOnesDressDifferently) {
     Stage();
     const std::vector<CustomerController*> people = LineUp();
     Frames(2);
     ASSERT_TRUE(engine::RenderPipeline::CaptureFrame(Shot("people.png")));
-    std::printf("shot: %s\n", Shot("people.png").c_str());
+    const auto image = engine::RenderPipeline::ReadScreen();
+    std::vector<Pixel> shirts;
+    for (CustomerController* person : people) {
+        const engine::Vector3 feet = person->GetTransform().Position();
+        const std::string name = person->GetSceneObject().Name();
+        for (float height : {0.2f, FaceHeight, ShirtHeight}) {
+            EXPECT_FALSE(IsSky(PixelAt(*image, feet + engine::Vector3{0, height, 0})))
+                << name << " is drawn at height " << height;
+        }
+        const engine::Vector3 crown = Screen(feet + engine::Vector3{0, PersonHeight, 0});
+        const engine::Vector3 ground = Screen(feet);
+        EXPECT_NEAR(TopOfColumn(*image, static_cast<int>(crown.x)), crown.y, (crown.y - ground.y) * HeightTolerance)
+            << name << " stands about six units tall";
+        shirts.push_back(PixelAt(*image, feet + engine::Vector3{0, ShirtHeight, 0}));
+    }
+    const std::size_t named = library->GetAllPredefinedCustomersIds().size() + 1;
+    for (std::size_t a = 0; a < named; ++a) {
+        for (std::size_t b = a + 1; b < named; ++b) {
+            EXPECT_GT(Difference(shirts[a], shirts[b]), DistinctShirts)
+                << people[a]->GetSceneObject().Name() << " and " << people[b]->GetSceneObject().Name();
+        }
+    }
 }
 
-TEST_F(CharacterLookRenderTest, PosesOfTheClips) {
+TEST_F(CharacterLookRenderTest, TheWalkSwingsArmsAgainstLegsAndTheWaveLiftsTheRightHandByTheHead) {
     Stage({9, 8, 14});
     const std::vector<CustomerController*> people = LineUp();
     const std::vector<std::pair<const char*, float>> poses{{"Walk", 0.0f},       {"Walk", 0.25f},  {"Walk", 0.5f},
@@ -116,7 +182,18 @@ TEST_F(CharacterLookRenderTest, PosesOfTheClips) {
     }
     Frames(1);
     ASSERT_TRUE(engine::RenderPipeline::CaptureFrame(Shot("poses.png")));
-    std::printf("shot: %s\n", Shot("poses.png").c_str());
+
+    for (std::size_t i : {0u, 2u}) {
+        const float sign = i == 0 ? 1.0f : -1.0f; // half a stride later everything swings the other way
+        const auto ahead = [&](const char* part) { return sign * Local(*people[i], part).z; };
+        EXPECT_LT(ahead("Rig/LegL/Mesh"), -StrideReach) << "left foot behind";
+        EXPECT_GT(ahead("Rig/LegR/Mesh"), StrideReach) << "right foot ahead";
+        EXPECT_GT(ahead("Rig/ArmL/Hand"), StrideReach) << "left hand ahead, against its leg";
+        EXPECT_LT(ahead("Rig/ArmR/Hand"), -StrideReach) << "right hand behind";
+    }
+    EXPECT_GT(Local(*people[4], "Rig/ArmR/Hand").y, ShoulderHeight + 1.0f) << "the waving hand is up by the head";
+    EXPECT_LT(Local(*people[4], "Rig/ArmL/Hand").y, ShirtHeight) << "the other hangs";
+    EXPECT_GT(Local(*people[7], "Rig/ArmR/Hand").y, 1.0f) << "a breathing person's hands hang at the hips";
 }
 
 } // namespace
