@@ -18,6 +18,7 @@
 #include "devconsole/widgets/ConsoleWindow.h"
 #include "devconsole/widgets/SplitterView.h"
 #include "devconsole/widgets/ToolbarToggleButton.h"
+#include "devconsole/widgets/dropdown/DropdownView.h"
 #include "engine/core/types/Types.h"
 
 namespace nookwise {
@@ -42,6 +43,7 @@ void RegisterConsoleTypes() {
     Types::Register<ConsoleFlexibleSpace>("ConsoleFlexibleSpace");
     Types::Register<SplitterView>("SplitterView");
     Types::Register<ToolbarToggleButton>("ToolbarToggleButton");
+    Types::Register<DropdownView>("DropdownView");
     Types::Register<HotKeyEngineInputHandler>("HotKeyEngineInputHandler");
     Types::Register<OverlayButtonTriggerView>("OverlayButtonTriggerView");
     Types::Register<UiMovableObject>("UiMovableObject");
