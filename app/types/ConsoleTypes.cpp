@@ -19,6 +19,7 @@
 #include "devconsole/widgets/SplitterView.h"
 #include "devconsole/widgets/ToolbarToggleButton.h"
 #include "devconsole/widgets/dropdown/DropdownView.h"
+#include "devconsole/widgets/input/InputFieldView.h"
 #include "engine/core/types/Types.h"
 
 namespace nookwise {
@@ -44,6 +45,7 @@ void RegisterConsoleTypes() {
     Types::Register<SplitterView>("SplitterView");
     Types::Register<ToolbarToggleButton>("ToolbarToggleButton");
     Types::Register<DropdownView>("DropdownView");
+    Types::Register<InputFieldView>("InputFieldView");
     Types::Register<HotKeyEngineInputHandler>("HotKeyEngineInputHandler");
     Types::Register<OverlayButtonTriggerView>("OverlayButtonTriggerView");
     Types::Register<UiMovableObject>("UiMovableObject");
