@@ -20,6 +20,7 @@
 #include "devconsole/widgets/ToolbarToggleButton.h"
 #include "devconsole/widgets/dropdown/DropdownView.h"
 #include "devconsole/widgets/input/InputFieldView.h"
+#include "devconsole/widgets/slider/SliderView.h"
 #include "engine/core/types/Types.h"
 
 namespace nookwise {
@@ -46,6 +47,7 @@ void RegisterConsoleTypes() {
     Types::Register<ToolbarToggleButton>("ToolbarToggleButton");
     Types::Register<DropdownView>("DropdownView");
     Types::Register<InputFieldView>("InputFieldView");
+    Types::Register<SliderView>("SliderView");
     Types::Register<HotKeyEngineInputHandler>("HotKeyEngineInputHandler");
     Types::Register<OverlayButtonTriggerView>("OverlayButtonTriggerView");
     Types::Register<UiMovableObject>("UiMovableObject");
