@@ -454,7 +454,11 @@ bool TouchPlayer::PlaceAnItem() {
         }
         _lastDoing = "moving " + path + " (no valid place showed under the finger)";
         // Each new try aims at the next place, so that one that the finger cannot reach does not hold it up.
-        if (Carry(*stuff, *targets[static_cast<std::size_t>(tried) % targets.size()], nullptr)) {
+        const stowly::SnapResult& target = *targets[static_cast<std::size_t>(tried) % targets.size()];
+        if (OpenDoorsBefore(target)) {
+            return true;
+        }
+        if (Carry(*stuff, target, nullptr)) {
             return true;
         }
     }

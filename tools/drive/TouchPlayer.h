@@ -65,6 +65,9 @@ private:
     bool TapHudButton();
     bool PlaceAnItem();
     bool OpenABox();
+    /// Taps a closed door that keeps `target`'s place locked (a cupboard door, a drawer); false when none does
+    /// (TouchPlayerPlaces.cpp).
+    bool OpenDoorsBefore(const stowly::SnapResult& target);
     // Stages beyond box emptying (TouchPlayerStages.cpp) --------------------------------------------------------
     /// Keeps the first variant in the open variant panel.
     bool ChooseAVariant();
