@@ -1,8 +1,12 @@
+#include <filesystem>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "game/screens/premium/OpenPremiumBoxScreen.h"
 #include "game/screens/premium/PremiumBoxOfferScreen.h"
-#include "tests/game/screens/ScreensFixture.h"
+#include "tests/game/screens/ScreenTouches.h"
 #include "toolkit/input/BackButtonPressedEventArgs.h"
 #include "ui/controls/QuillButton.h"
 #include "ui/screens/UIScreenLayout.h"
@@ -10,10 +14,10 @@
 namespace stowly {
 namespace {
 
-class PremiumBoxScreensTest : public testing::ScreensTest {
+class PremiumBoxScreensTest : public testing::ScreenTouchTest {
 protected:
     void SetUp() override {
-        ScreensTest::SetUp();
+        ScreenTouchTest::SetUp();
         static const bool registered = [] {
             engine::Types::Register<PremiumBoxOfferScreen>("PremiumBoxOfferScreen");
             engine::Types::Register<OpenPremiumBoxScreen>("OpenPremiumBoxScreen");
@@ -54,9 +58,23 @@ TEST_F(PremiumBoxScreensTest, TheOffersCloseButtonComesAfterThreeSecondsAndClose
     EXPECT_FALSE(close.IsInteractable()) << "not yet";
     Seconds(1.0);
     EXPECT_TRUE(close.IsInteractable());
-    close.OnClick.Raise();
+    ASSERT_TRUE(Tap(screen.GetSceneObject(), "Window/Close"));
     Seconds(1.5);
     EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_EQ(quillora::ui::UIScreenLayout::FindScreen<PremiumBoxOfferScreen>(), nullptr);
+}
+
+TEST_F(PremiumBoxScreensTest, ATappedTicketOpensTheBox) {
+    GameSaveData::Instance()->SetTickets(1, "test");
+    PremiumBoxOfferScreen& screen = OpenOffer();
+    Seconds(1.0);
+    ASSERT_TRUE(Tap(screen.GetSceneObject(), "Window/Offer/Ticket"))
+        << "the ticket button shows while a ticket is left";
+    Seconds(1.5);
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(GameSaveData::Instance()->GetTickets(), 0);
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back().placement, PremiumBoxOfferScreen::Placement);
 }
 
 TEST_F(PremiumBoxScreensTest, ASpentTicketOrAWatchedVideoOpensTheBox) {
@@ -86,17 +104,28 @@ TEST_F(PremiumBoxScreensTest, TheOlderOfferClosesWithoutTheBoxOnItsCloseButton) 
     Seconds(3.5);
     quillora::ui::QuillButton& close = CloseButton(screen, "Close");
     ASSERT_TRUE(close.IsInteractable());
-    close.OnClick.Raise();
+    ASSERT_TRUE(Tap(screen.GetSceneObject(), "Close"));
     Seconds(1.5);
     EXPECT_EQ(results, std::vector<bool>{false});
 }
 
-TEST_F(PremiumBoxScreensTest, BothOffersDrawInTheGamesLook) {
-    OpenWindow();
+class PremiumBoxLookTest : public PremiumBoxScreensTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(PremiumBoxLookTest, TheOfferDrawsInTheGamesLookOnPhoneAndTablet) {
+    OpenWindowOf(GetParam().first, GetParam().second);
     OpenOffer();
     Seconds(3.8);
-    EXPECT_TRUE(std::filesystem::exists(Shot("premium-offer")));
+    EXPECT_TRUE(std::filesystem::exists(ShotAtSize("premium-offer")));
 }
+
+TEST_P(PremiumBoxLookTest, TheOlderOfferDrawsInTheGamesLookOnPhoneAndTablet) {
+    OpenWindowOf(GetParam().first, GetParam().second);
+    OpenOlder();
+    Seconds(3.8);
+    EXPECT_TRUE(std::filesystem::exists(ShotAtSize("premium-older")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PremiumBoxLookTest, ::testing::Values(std::pair{540, 960}, std::pair{768, 1024}));
 
 } // namespace
 } // namespace stowly
