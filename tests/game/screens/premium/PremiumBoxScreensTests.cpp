@@ -1,4 +1,7 @@
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -10,14 +13,36 @@
 #include "toolkit/input/BackButtonPressedEventArgs.h"
 #include "ui/controls/QuillButton.h"
 #include "ui/screens/UIScreenLayout.h"
+#include "ui/services/ads/AdsImpressionResult.h"
+#include "ui/services/ads/IAdsService.h"
 
 namespace stowly {
 namespace {
+
+/// Rewarded videos that are always there; a show answers at once, watched or not as the test says.
+class ScriptedAds final : public quillora::ads::IAdsService {
+public:
+    bool IsInterstitialAvailable(std::string_view) override { return false; }
+    void ShowInterstitial(std::string_view, quillora::ads::AdsCallback) override {}
+    bool IsRewardedVideoAvailable(std::string_view) override { return true; }
+    void ShowRewardedVideo(std::string_view placement, quillora::ads::AdsCallback callback) override {
+        shown.emplace_back(placement);
+        if (callback) {
+            callback(quillora::ads::AdsImpressionResult(watched));
+        }
+    }
+    void ShowBanner() override {}
+    void HideBanner() override {}
+
+    bool watched = true;
+    std::vector<std::string> shown;
+};
 
 class PremiumBoxScreensTest : public testing::ScreenTouchTest {
 protected:
     void SetUp() override {
         ScreenTouchTest::SetUp();
+        vantor::ioc::CreateService(host->ServiceContainer(), ads).BindTo<quillora::ads::IAdsService>().AsSingleton();
         static const bool registered = [] {
             engine::Types::Register<PremiumBoxOfferScreen>("PremiumBoxOfferScreen");
             engine::Types::Register<OpenPremiumBoxScreen>("OpenPremiumBoxScreen");
@@ -47,6 +72,7 @@ protected:
         return *screen.GetSceneObject().Find(path)->template GetComponent<quillora::ui::QuillButton>();
     }
 
+    std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
     std::vector<bool> results;
 };
 
@@ -77,6 +103,16 @@ TEST_F(PremiumBoxScreensTest, ATappedTicketOpensTheBox) {
     EXPECT_EQ(changes.back().placement, PremiumBoxOfferScreen::Placement);
 }
 
+TEST_F(PremiumBoxScreensTest, WithoutTicketsATappedVideoOpensTheBox) {
+    PremiumBoxOfferScreen& screen = OpenOffer();
+    Seconds(1.0);
+    ASSERT_TRUE(Tap(screen.GetSceneObject(), "Window/Offer/Video"));
+    Seconds(1.5);
+    EXPECT_EQ(ads->shown, std::vector<std::string>{PremiumBoxOfferScreen::Placement});
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_FALSE(haptics->played.empty()) << "a watched video buzzes its success";
+}
+
 TEST_F(PremiumBoxScreensTest, ASpentTicketOrAWatchedVideoOpensTheBox) {
     PremiumBoxOfferScreen& screen = OpenOffer();
     Seconds(0.5);
@@ -97,6 +133,21 @@ TEST_F(PremiumBoxScreensTest, TheBackButtonIsHeldUntilTheCloseButtonWorks) {
     screen.OnBackButtonPressed(later);
     Seconds(1.5);
     EXPECT_EQ(results, std::vector<bool>{false});
+}
+
+TEST_F(PremiumBoxScreensTest, TheOlderOfferOpensTheBoxOnlyForAWatchedVideo) {
+    OpenPremiumBoxScreen& screen = OpenOlder();
+    Seconds(1.0);
+    ads->watched = false;
+    ASSERT_TRUE(Tap(screen.GetSceneObject(), "OpenButton"));
+    Seconds(1.5);
+    EXPECT_TRUE(results.empty()) << "an unwatched video changes nothing";
+    ads->watched = true;
+    ASSERT_TRUE(Tap(screen.GetSceneObject(), "OpenButton"));
+    Seconds(1.5);
+    EXPECT_EQ(ads->shown.size(), 2u);
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(quillora::ui::UIScreenLayout::FindScreen<OpenPremiumBoxScreen>(), nullptr);
 }
 
 TEST_F(PremiumBoxScreensTest, TheOlderOfferClosesWithoutTheBoxOnItsCloseButton) {
