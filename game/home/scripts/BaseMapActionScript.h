@@ -42,6 +42,7 @@ public:
     /// Turning speed of characters, degrees per second.
     static constexpr float CharacterTurnSpeed = 300.0f;
 
+    BaseMapActionScript();
     ~BaseMapActionScript() override;
 
     bool IsComplete() const override { return _isComplete; }

@@ -44,7 +44,7 @@ public:
     static const std::map<std::string, std::shared_ptr<IMapActionScriptEntity>>& Entities();
     /// The entity of that id, or null.
     static const IMapActionScriptEntity* GetEntityOrDefault(const std::string& id);
-    /// Adds under its id; throws `ArgumentError` for an id already present.
+    /// Adds under its id; throws `std::invalid_argument` for an id already present.
     static void AddEntity(std::shared_ptr<IMapActionScriptEntity> entity);
     static void Clear();
 
