@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "devconsole/DevConsolePluginExtension.h"
+#include "devconsole/game/AppDevConsole.h"
+#include "devconsole/triggers/HotKeyTrigger.h"
+#include "devconsole/triggers/OverlayButtonTrigger.h"
 #include "engine/async/Task.h"
 #include "engine/async/Tasks.h"
 #include "engine/core/Event.h"
@@ -14,6 +18,8 @@
 #include "framework/hosting/AppHost.h"
 #include "framework/hosting/AppHostBuilderExtensions.h"
 #include "framework/hosting/CommonAppHostBuilder.h"
+#include "game/characters/CharactersLibrary.h"
+#include "game/level/stages/CompleteStageTrigger.h"
 #include "game/manager/GameManager.h"
 #include "game/records/GameSaveData.h"
 #include "game/records/GameSettings.h"
@@ -61,6 +67,25 @@ void ConfigureQuillora(quillora::QuilloraConfig& config) {
 // The configuration asset is used as authored.
 void ConfigureLocalizationService(quillora::localization::ILocalizationServiceConfig&) {}
 
+constexpr int DevConsoleSortingOrder = 30000;
+
+// The console's openers: Ctrl+D and the overlay button; a third finger completes the running stage instead.
+void ConfigureDevConsole(vantor::devconsole::DevConsoleConfig& config) {
+    using namespace vantor::devconsole;
+    // Above the HUD (500) and every screen (1000 and up), or the dashboard would sit under the counters.
+    config.Canvas().SortingOrder = DevConsoleSortingOrder;
+    config.ConsoleTriggers().push_back(std::make_shared<HotKeyTrigger>("d", KeyModifiers::Ctrl));
+    config.ConsoleTriggers().push_back(std::make_shared<OverlayButtonTrigger>());
+    config.ConsoleTriggers().push_back(std::make_shared<CompleteStageTrigger>());
+}
+
+// The console exists only in development builds whose settings leave it switched on.
+bool IsDevConsoleAllowed() {
+    const std::shared_ptr<GameSettings> settings = GameSettings::Instance();
+    return settings != nullptr && settings->IsDevelopmentBuild() &&
+           settings->GetDevelopmentBuildSettings().IsDevConsoleEnabled();
+}
+
 void ReportCurrencyChange(int type, int total, int diff, const std::string& placement) {
     quillora::analytics::AnalyticsHelper::OnCurrencyChanged(type, total, diff, placement);
 }
@@ -71,6 +96,9 @@ engine::Task<void> OnAppInitializeAsync(engine::Ref<GameManager> gameManager, en
     token.ThrowIfCancellationRequested();
     if (GameSaveData* save = GameSaveData::Instance()) {
         save->CurrencyChanged.SubscribeFor(engine::ApplicationLifetime(), &ReportCurrencyChange);
+    }
+    if (const std::shared_ptr<CharactersLibrary> characters = CharactersLibrary::Instance()) {
+        characters->BuildRuntimeCache();
     }
     if (GameManager* manager = gameManager.Get()) {
         co_await manager->Init(token);
@@ -127,6 +155,8 @@ void Bootstrap::Compose(vantor::IAppHostBuilder& builder) {
                                                                         &ConfigureLocalizationService);
     QuillVibrationsPluginExtensions::AddQuillVibrations(builder);
     QuilloraExtensions::AddQuillora(builder, &ConfigureQuillora);
+    vantor::devconsole::DevConsolePluginExtension::AddDevConsole<AppDevConsole>(builder, &ConfigureDevConsole,
+                                                                                &IsDevConsoleAllowed);
     remote_config::RemoteConfigExtensions::ApplyRemoteConfig(builder, GameSettings::Instance(),
                                                              [] { return pelora::Pelora::RemoteConfigText(); });
     const engine::Ref<GameManager> gameManager = _gameManager;

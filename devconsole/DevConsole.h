@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "devconsole/IDevConsole.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Ref.h"
 
 namespace vantor::devconsole {
@@ -43,6 +44,8 @@ public:
     ConsoleView* View() const;
     /// True once Init finished.
     bool IsInited() const { return _inited; }
+    /// Ends with the console service, for subscriptions and handles that point at it.
+    const engine::Lifetime& GetLifetime() const { return _lifetime; }
 
 protected:
     /// Adds the content: pages, windows, overlays. The base adds nothing.
@@ -58,6 +61,7 @@ private:
     engine::Ref<ConsoleView> _viewController;
     std::unique_ptr<DevConsoleDesigner> _designer;
     bool _inited = false;
+    engine::Lifetime _lifetime;
 };
 
 } // namespace vantor::devconsole

@@ -21,6 +21,10 @@
 #include "game/maps/city/MapPoint.h"
 #include "game/maps/city/MapPoints.h"
 #include "game/maps/city/MapScrollArea.h"
+#include "game/screens/city/CityScreen.h"
+#include "game/screens/city/IntroControl.h"
+#include "game/screens/city/StartLevelControl.h"
+#include "game/screens/city/StartLevelWindow.h"
 #include "game/screens/scroll/CameraScrollArea.h"
 #include "game/screens/scroll/ScrollArea.h"
 #include "game/screens/scroll/ScrollArea2D.h"
@@ -58,6 +62,10 @@ void RegisterCityTypes() {
     Types::Register<stowly::city::CarsController>("City.CarsController");
     Types::Register<stowly::city::MapCharactersController>("City.MapCharactersController");
     Types::Register<stowly::city::CityMap>("City.CityMap");
+    Types::Register<stowly::city::StartLevelWindow>("City.StartLevelWindow");
+    Types::Register<stowly::city::StartLevelControl>("City.StartLevelControl");
+    Types::Register<stowly::city::IntroControl>("City.IntroControl");
+    Types::Register<stowly::city::CityScreen>("CityScreen");
 }
 
 } // namespace nookwise

@@ -1,9 +1,50 @@
 #include "app/types/GameTypes.h"
+#include "devconsole/InternalResources.h"
+#include "devconsole/triggers/HotKeyEngineInputHandler.h"
+#include "devconsole/triggers/OverlayButtonTriggerView.h"
+#include "devconsole/triggers/UiMovableObject.h"
+#include "devconsole/view/ConsoleDashboard.h"
+#include "devconsole/view/ConsoleDashboardScroll.h"
+#include "devconsole/view/ConsoleOverlay.h"
+#include "devconsole/view/ConsoleView.h"
+#include "devconsole/widgets/ConsoleButton.h"
+#include "devconsole/widgets/ConsoleFlexibleSpace.h"
+#include "devconsole/widgets/ConsoleHorizontalLayout.h"
+#include "devconsole/widgets/ConsolePage.h"
+#include "devconsole/widgets/ConsoleSpace.h"
+#include "devconsole/widgets/ConsoleText.h"
+#include "devconsole/widgets/ConsoleToggle.h"
+#include "devconsole/widgets/ConsoleVertictalLayout.h"
+#include "devconsole/widgets/ConsoleWindow.h"
+#include "devconsole/widgets/SplitterView.h"
+#include "devconsole/widgets/ToolbarToggleButton.h"
 #include "engine/core/types/Types.h"
 
 namespace nookwise {
 
 // The developer console and the game's own console windows.
-void RegisterConsoleTypes() {}
+void RegisterConsoleTypes() {
+    using namespace vantor::devconsole;
+    using engine::Types;
+    Types::Register<InternalResources>("InternalResources");
+    Types::Register<ConsoleView>("ConsoleView");
+    Types::Register<ConsoleDashboard>("ConsoleDashboard");
+    Types::Register<ConsoleDashboardScroll>("ConsoleDashboardScroll");
+    Types::Register<ConsoleOverlay>("ConsoleOverlay");
+    Types::Register<ConsolePage>("ConsolePage");
+    Types::Register<ConsoleWindow>("ConsoleWindow");
+    Types::Register<ConsoleHorizontalLayout>("ConsoleHorizontalLayout");
+    Types::Register<ConsoleVertictalLayout>("ConsoleVertictalLayout");
+    Types::Register<ConsoleButton>("ConsoleButton");
+    Types::Register<ConsoleText>("ConsoleText");
+    Types::Register<ConsoleToggle>("ConsoleToggle");
+    Types::Register<ConsoleSpace>("ConsoleSpace");
+    Types::Register<ConsoleFlexibleSpace>("ConsoleFlexibleSpace");
+    Types::Register<SplitterView>("SplitterView");
+    Types::Register<ToolbarToggleButton>("ToolbarToggleButton");
+    Types::Register<HotKeyEngineInputHandler>("HotKeyEngineInputHandler");
+    Types::Register<OverlayButtonTriggerView>("OverlayButtonTriggerView");
+    Types::Register<UiMovableObject>("UiMovableObject");
+}
 
 } // namespace nookwise

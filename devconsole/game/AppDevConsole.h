@@ -3,26 +3,28 @@
 #include <string_view>
 
 #include "devconsole/DevConsole.h"
-#include "engine/core/Ref.h"
+#include "toolkit/input/IBackButtonHandler.h"
 
 namespace vantor::devconsole {
+class ConsolePage;
 class ConsoleToggle;
 class StringDropdown;
 } // namespace vantor::devconsole
 
 namespace stowly {
 
-/// The game's developer console: the log, "General", "Misc" and system pages with their windows. While it is
-/// open the game is frozen (time scale 0), the level ignores touches and the back key closes it. Main thread only.
-class AppDevConsole final : public vantor::devconsole::DevConsole {
+/// The game's developer console: the "General" and "Misc" pages with their windows. While it is open the game is
+/// frozen (time scale 0), the level ignores touches and the back key closes it. Made by the host's container.
+/// Main thread only.
+class AppDevConsole final : public vantor::devconsole::DevConsole, public quillora::IBackButtonHandler {
 public:
     static constexpr std::string_view AnalyticsPlacement = "dev_console";
 
     AppDevConsole();
     ~AppDevConsole() override;
 
-    /// Closes the console; bound to the back key while it is open.
-    void OnBackButtonPressed();
+    /// Closes the console; bound to the back key while it is open. The press is left unanswered.
+    void OnBackButtonPressed(quillora::IBackButtonPressedEventArgs& args) override;
 
 protected:
     void OnInitialize(vantor::devconsole::IDevConsoleDesigner& console) override;
@@ -30,9 +32,13 @@ protected:
     void OnConsoleClosed() override;
 
 private:
+    void AddGeneralWindow(vantor::devconsole::ConsolePage& page);
+    void RefreshSwitches();
+
     bool _cachedUserInputEnable = true;
     float _cachedTimeScale = 0.0f;
-    vantor::devconsole::ConsoleToggle* _enableMusic = nullptr; // widgets of the view, which lives as long as the run
+    // Widgets of the console's view, which lives as long as the run.
+    vantor::devconsole::ConsoleToggle* _enableMusic = nullptr;
     vantor::devconsole::ConsoleToggle* _enableSfx = nullptr;
     vantor::devconsole::ConsoleToggle* _enableVibro = nullptr;
     vantor::devconsole::StringDropdown* _localization = nullptr;

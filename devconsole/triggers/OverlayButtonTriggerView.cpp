@@ -34,8 +34,10 @@ OverlayButtonTriggerView& OverlayButtonTriggerView::Create() {
 void OverlayButtonTriggerView::Init(IDevConsoleDesigner& designer, const OverlayButtonTrigger& data) {
     if (_movableObject) {
         _movableObject->ResetTransformAnchors();
-        _movableObject->EndDrag.Subscribe(*this, [](UiMovableObject& moved) {
+        _movableObject->EndDrag.Subscribe(*this, [this](UiMovableObject& moved) {
             ConsoleStateData::SetVector2(OverlayButtonTrigger::PositionKey, moved.Position());
+            _requestedPosition = moved.Position();
+            _requestedAnchor = Centre;
         });
     }
     const engine::ISprite* icon =
@@ -84,9 +86,21 @@ void OverlayButtonTriggerView::SetPosition(engine::Vector2 position, engine::Vec
     if (_movableObject == nullptr) {
         return;
     }
+    _requestedPosition = position;
+    _requestedAnchor = anchor;
+    _placedParentSize = GetRectTransform().ParentRect().Size();
     _movableObject->SetPosition(position, anchor);
     if (keep) {
         ConsoleStateData::SetVector2(OverlayButtonTrigger::PositionKey, _movableObject->Position());
+    }
+}
+
+void OverlayButtonTriggerView::HandleLateUpdate() {
+    if (_movableObject == nullptr || _movableObject->IsDragging()) {
+        return;
+    }
+    if (GetRectTransform().ParentRect().Size() != _placedParentSize) {
+        SetPosition(_requestedPosition, _requestedAnchor, false);
     }
 }
 

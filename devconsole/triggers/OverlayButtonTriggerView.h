@@ -53,8 +53,15 @@ public:
     void HandlePointerDown(engine::PointerEventData& data) override;
     void HandlePointerUp(engine::PointerEventData& data) override;
 
+protected:
+    /// Places the button again while the overlay's size changes (it is 0 until the canvas first lays out).
+    void HandleLateUpdate() override;
+
 private:
     std::string _toolbarIcon;
+    engine::Vector2 _requestedPosition;
+    engine::Vector2 _requestedAnchor{0.5f, 0.5f};
+    engine::Vector2 _placedParentSize;
     engine::Ref<UiMovableObject> _movableObject;
     engine::Ref<ToolbarToggleButton> _toolbarToggle;
 };

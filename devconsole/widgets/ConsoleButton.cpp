@@ -5,6 +5,7 @@
 #include "devconsole/widgets/LayoutElementAccess.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/types/TypeBuilder.h"

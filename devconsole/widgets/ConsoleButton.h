@@ -11,6 +11,7 @@
 namespace engine {
 class Button;
 class CanvasGroup;
+class Graphic;
 class Image;
 class LayoutElement;
 class Text;
@@ -71,7 +72,7 @@ protected:
 
 private:
     engine::Ref<engine::Button> _button;
-    engine::Ref<engine::Image> _background;
+    engine::Ref<engine::Graphic> _background;
     engine::Ref<engine::Text> _caption;
     engine::Ref<engine::CanvasGroup> _canvasGroup;
     engine::Ref<engine::LayoutElement> _layoutElement;

@@ -5,6 +5,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/LayoutRebuilder.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
 #include "engine/core/types/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 
@@ -14,7 +15,8 @@ void ConsolePage::Describe(engine::TypeBuilder<ConsolePage>& type) {
     type.Field("_rectTransform", &ConsolePage::_rectTransform);
     type.Field("_contentRoot", &ConsolePage::_contentRoot);
     type.Field("_canvasGroup", &ConsolePage::_canvasGroup);
-    type.Field("Title", &ConsolePage::_title);
+    type.Field("_titleText", &ConsolePage::_titleText);
+    type.Property("Title", &ConsolePage::Title, &ConsolePage::SetTitle);
 }
 
 ConsolePage& ConsolePage::AddPage(IDevConsoleDesigner& designer, std::string title, bool scrollable) {
@@ -23,6 +25,14 @@ ConsolePage& ConsolePage::AddPage(IDevConsoleDesigner& designer, std::string tit
     page.SetTitle(std::move(title));
     designer.AddPage(page);
     return page;
+}
+
+void ConsolePage::SetTitle(std::string title) {
+    _title = std::move(title);
+    if (_titleText) {
+        _titleText->SetText(_title);
+        _titleText->GetSceneObject().SetActive(!_title.empty());
+    }
 }
 
 void ConsolePage::AddWidget(IConsoleWidget& widget) {

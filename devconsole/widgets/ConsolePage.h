@@ -12,6 +12,7 @@ namespace engine {
 template <class T>
 class TypeBuilder;
 class CanvasGroup;
+class Text;
 } // namespace engine
 
 namespace vantor::devconsole {
@@ -28,7 +29,8 @@ public:
     static ConsolePage& AddPage(IDevConsoleDesigner& designer, std::string title = {}, bool scrollable = true);
 
     const std::string& Title() const override { return _title; }
-    void SetTitle(std::string title) { _title = std::move(title); }
+    /// Shown over the page's windows when the template has a title text.
+    void SetTitle(std::string title);
     const std::vector<IConsoleWidget*>& Widgets() const override { return _widgets; }
     void AddWidget(IConsoleWidget& widget) override;
     engine::RectTransform& GetRectTransform() const override;
@@ -42,6 +44,7 @@ private:
     engine::Ref<engine::RectTransform> _rectTransform;
     engine::Ref<engine::RectTransform> _contentRoot;
     engine::Ref<engine::CanvasGroup> _canvasGroup;
+    engine::Ref<engine::Text> _titleText;
     std::vector<IConsoleWidget*> _widgets; // children under `_contentRoot`, or owned by this page
     std::string _title;
 };

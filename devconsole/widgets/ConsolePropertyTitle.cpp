@@ -4,14 +4,27 @@
 
 #include "devconsole/IConsoleContainerWidget.h"
 #include "devconsole/widgets/ConsoleText.h"
+#include "engine/canvas/Text.h"
 
 namespace vantor::devconsole {
+namespace {
+
+constexpr float MinFontSize = 22.0f;
+
+} // namespace
 
 ConsolePropertyTitle::ConsolePropertyTitle(std::string title) : _view(&ConsoleText::Create(std::move(title))) {
     _view->SetMinWidth(MinTitleWidth);
     _view->SetPreferredWidth(PreferredTitleWidth);
     _view->SetFlexibleWidth(-1.0f);
     _view->SetTextAlignment(engine::TextAnchor::MiddleLeft);
+    // Long property names shrink onto one line rather than break mid-word.
+    if (engine::Text* text = _view->GetTextComponent()) {
+        text->SetWrap(false);
+        text->SetMinSize(MinFontSize);
+        text->SetMaxSize(text->FontSize());
+        text->SetBestFit(true);
+    }
 }
 
 ConsolePropertyTitle& ConsolePropertyTitle::AddPropertyTitle(IConsoleContainerWidget& container, std::string title) {

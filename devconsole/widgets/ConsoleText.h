@@ -36,6 +36,8 @@ public:
     ConsoleText& SetText(std::string text);
     engine::TextAnchor TextAlignment() const;
     ConsoleText& SetTextAlignment(engine::TextAnchor alignment);
+    /// The engine text, for settings the console's API doesn't cover; null without one.
+    engine::Text* GetTextComponent() const { return _text.Get(); }
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     engine::Color Color() const { return _color; }

@@ -4,6 +4,7 @@
 #include "devconsole/InternalResources.h"
 #include "devconsole/widgets/ConsoleFlexibleSpace.h"
 #include "devconsole/widgets/ConsolePropertyLayout.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/types/TypeBuilder.h"

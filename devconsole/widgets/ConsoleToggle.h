@@ -9,8 +9,9 @@
 #include "engine/core/math/Color.h"
 
 namespace engine {
+class Graphic;
 class Image;
-}
+} // namespace engine
 
 namespace vantor::devconsole {
 
@@ -56,8 +57,8 @@ protected:
 private:
     void Show();
 
-    engine::Ref<engine::Image> _barImage;
-    engine::Ref<engine::Image> _knobImage;
+    engine::Ref<engine::Graphic> _barImage;
+    engine::Ref<engine::Graphic> _knobImage;
     engine::Color _enabledKnobColor = engine::Color::White();
     engine::Color _enabledBarColor = engine::Color::White();
     engine::Color _disabledKnobColor = engine::Color::White();

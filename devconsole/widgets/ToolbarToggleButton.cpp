@@ -1,6 +1,7 @@
 #include "devconsole/widgets/ToolbarToggleButton.h"
 
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"

@@ -12,6 +12,7 @@ namespace engine {
 template <class T>
 class TypeBuilder;
 class Button;
+class Graphic;
 class Image;
 class ISprite;
 class Text;
@@ -50,7 +51,7 @@ private:
     void Show();
 
     engine::Ref<engine::Button> _button;
-    engine::Ref<engine::Image> _background;
+    engine::Ref<engine::Graphic> _background;
     engine::Ref<engine::Image> _icon;
     engine::Ref<engine::Text> _topText;
     engine::Ref<engine::Text> _bottomText;

@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasUpdateRegistry.h"
 #include "engine/canvas/LayoutElement.h"
 #include "engine/canvas/LayoutRebuilder.h"
+#include "engine/canvas/Text.h" // describes the child alignment by name
 
 namespace engine {
 namespace {

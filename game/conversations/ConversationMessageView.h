@@ -38,6 +38,7 @@ public:
     /// "_localizedText".
     static void Describe(engine::TypeBuilder<ConversationMessageView>& type);
 
+    /// The bubble's rectangle; its object must carry one.
     engine::RectTransform& GetRectTransform();
     bool IsVisible() const { return _isVisible; }
     /// Whether the bubble's object is active (it may still be animating out).

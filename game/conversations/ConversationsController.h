@@ -40,7 +40,8 @@ public:
     /// Shows or hides the controller's object, holding the back button while shown.
     void SetVisible(bool visible);
 
-    /// Plays the conversation to its end. `bindings` may be null; when given they must outlive the routine.
+    /// Plays the conversation to its end. Start it on the caller's own component, since the controller hides its own
+    /// object (which would stop a routine it owned). `bindings` may be null; when given they must outlive the routine.
     engine::Routine ShowConversation(const Conversation& conversation, ConversationBindings* bindings);
     /// Closes the current message while a conversation plays.
     void SkipMessage();

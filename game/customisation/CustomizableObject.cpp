@@ -292,8 +292,9 @@ bool CustomizableObject::SaveDataIsValid(const LevelData& levelData, const Level
 }
 
 void CustomizableObject::LoadFromSaveData(LevelData& levelData, const LevelObjectsIndex& levelObjects) {
+    // A saved -1 is an object saved before any choice: it shows no variant, as one without a record does.
     const auto found = levelData.Customizables.find(_id);
-    if (found != levelData.Customizables.end()) {
+    if (found != levelData.Customizables.end() && found->second.variantIndex >= 0) {
         ApplyVariant(found->second.variantIndex, false);
         return;
     }

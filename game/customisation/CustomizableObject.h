@@ -65,7 +65,7 @@ public:
     void SaveToSaveData(LevelData& levelData) override;
     void RemoveFromSaveData(LevelData& levelData) override {}
     bool SaveDataIsValid(const LevelData& levelData, const LevelObjectsIndex& levelObjects) override;
-    /// Applies the saved index without the effect; without a record, hides every variant.
+    /// Applies the saved index without the effect; without a record, or with a saved -1, hides every variant.
     void LoadFromSaveData(LevelData& levelData, const LevelObjectsIndex& levelObjects) override;
     const std::string& ID() const override { return _id; }
     engine::Transform& GetTransform() const override { return engine::Component::GetTransform(); }

@@ -41,6 +41,9 @@ public:
     /// Has no stored fields.
     static void Describe(engine::TypeBuilder<DragAndScaleGesture>& type);
 
+    DragAndScaleGesture();
+    ~DragAndScaleGesture() override;
+
     /// While false the gesture ignores presses, moves and releases (an end of drag and a click still arrive). Setting
     /// false drops every finger, which ends a running drag and pinch with their events.
     bool Enabled() const { return _enabled; }

@@ -30,6 +30,7 @@
 #include "game/records/LevelSettings.h"
 #include "game/records/gallery/GalleryUtils.h"
 #include "game/screens/fail/FailScreen.h"
+#include "game/screens/gifts/GiftsScreen.h"
 #include "game/screens/hud/GameHudManager.h"
 #include "game/screens/result/ResultScreen.h"
 #include "game/screens/settings/SettingsScreen.h"
@@ -48,6 +49,7 @@ constexpr const char* VipSuffix = "_vip";
 constexpr const char* ReplaySuffix = "_replay";
 constexpr float ShadowLiftDelay = 0.1f; // seconds
 constexpr int MillisecondsPerSecond = 1000;
+constexpr int VipFreeGiftBoxes = 2; // gift boxes given for nothing after a VIP level
 // What a level and its screens run at once, made room for at start.
 constexpr int TweenCapacity = 500;
 constexpr int SequenceCapacity = 50;
@@ -129,6 +131,10 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& type) {
 
 void GameManager::SetPhotoFolder(const engine::DataFolder* folder) {
     PhotoFolder() = folder;
+}
+
+const engine::DataFolder* GameManager::GetPhotoFolder() {
+    return PhotoFolder();
 }
 
 void GameManager::SetRandomSeed(std::optional<std::uint32_t> seed) {
@@ -487,9 +493,14 @@ void GameManager::ShowFailScreen() {
     });
 }
 
-void GameManager::ShowGiftsScreen(bool, std::function<void()> callback) {
-    // The gift-box screen arrives with its own screen; until then the flow goes straight on.
-    callback();
+void GameManager::ShowGiftsScreen(bool isVip, std::function<void()> callback) {
+    if (!GiftsScreen::IsAvailable()) {
+        callback();
+        return;
+    }
+    auto input = std::make_shared<GiftsScreen::Input>();
+    input->FreeItemsCount = isVip ? VipFreeGiftBoxes : 1;
+    GiftsScreen::Show(std::move(input), [callback = std::move(callback)](const GiftsScreen::Output&) { callback(); });
 }
 
 void GameManager::MoveToNextLevel() {

@@ -52,6 +52,8 @@ public:
     /// The player's data folder, where finished rooms' photos go; set once by start-up, which outlives the game.
     /// Without one, photos are neither saved nor read back.
     static void SetPhotoFolder(const engine::DataFolder* folder);
+    /// The folder set by `SetPhotoFolder`; null before it (the gallery then shows no photos).
+    static const engine::DataFolder* GetPhotoFolder();
     /// The seed that `Init` gives the random generator; none (the default) takes the millisecond part of the clock, as
     /// on the device. Set once by start-up, so that a run started with a seed repeats.
     static void SetRandomSeed(std::optional<std::uint32_t> seed);

@@ -324,7 +324,8 @@ bool TouchPlayer::Reached(Goal goal, const StartMark& start) {
 }
 
 bool TouchPlayer::Act() {
-    return DismissOffer() || TapResultScreenButton() || TapHudButton() || PlaceAnItem() || OpenABox();
+    return DismissOffer() || ChooseAVariant() || TapResultScreenButton() || TapGiftsScreenButton() || TapHudButton() ||
+           PlaceAnItem() || OpenABox() || TapAPin();
 }
 
 std::vector<long> TouchPlayer::Progress() const {
@@ -349,6 +350,7 @@ std::vector<long> TouchPlayer::Progress() const {
             marks.push_back(button != nullptr && button->IsActiveAndEnabled());
         }
     }
+    AppendStageProgress(marks);
     return marks;
 }
 
@@ -452,7 +454,11 @@ bool TouchPlayer::PlaceAnItem() {
         }
         _lastDoing = "moving " + path + " (no valid place showed under the finger)";
         // Each new try aims at the next place, so that one that the finger cannot reach does not hold it up.
-        if (Carry(*stuff, *targets[static_cast<std::size_t>(tried) % targets.size()], nullptr)) {
+        const stowly::SnapResult& target = *targets[static_cast<std::size_t>(tried) % targets.size()];
+        if (OpenDoorsBefore(target)) {
+            return true;
+        }
+        if (Carry(*stuff, target, nullptr)) {
             return true;
         }
     }

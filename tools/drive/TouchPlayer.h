@@ -60,9 +60,21 @@ private:
     /// Closes an offer popup that stands over the room.
     bool DismissOffer();
     bool TapResultScreenButton();
+    /// Opens the free gift boxes and, once it may, declines the paid one (TouchPlayerGifts.cpp).
+    bool TapGiftsScreenButton();
     bool TapHudButton();
     bool PlaceAnItem();
     bool OpenABox();
+    /// Taps a closed door that keeps `target`'s place locked (a cupboard door, a drawer); false when none does
+    /// (TouchPlayerPlaces.cpp).
+    bool OpenDoorsBefore(const stowly::SnapResult& target);
+    // Stages beyond box emptying (TouchPlayerStages.cpp) --------------------------------------------------------
+    /// Keeps the first variant in the open variant panel.
+    bool ChooseAVariant();
+    /// Taps a shown pin (brush, tick, trash, tape).
+    bool TapAPin();
+    /// Adds what those stages have reached to the progress marks.
+    void AppendStageProgress(std::vector<long>& marks) const;
 
     /// Moves a placed item off one of the places where `stuff` belongs to another valid place of its own, so that
     /// `stuff`, which finds no free spot, may find one; false when no such move is left to try.

@@ -56,6 +56,8 @@ public:
 
     bool Allow_Rotation0 = true;
     bool Allow_Rotation90 = true;
+    /// The 90-degree pose turns +90 degrees about up instead of -90.
+    bool _flip_Rotation_90 = false;
 
 private:
     void OnDragStarted(Stuff& stuff);
@@ -65,7 +67,6 @@ private:
     void ReplacePoses(Stuff& stuff);
     engine::TweenId FloatId() const;
 
-    bool _flip_Rotation_90 = false;
     engine::Ref<engine::Collider> _onlyDragCollider;
     std::vector<int> _furnitureCollidersLayers;
     std::vector<engine::Ref<engine::Collider>> _furnitureColliders;

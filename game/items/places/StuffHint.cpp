@@ -30,9 +30,9 @@ namespace stowly {
 namespace {
 constexpr std::string_view ArrowPicture = "sprites/effects/hint-arrow.svg";
 constexpr int ArrowPixelHeight = 64;
-constexpr float ArrowTiling = 1.22f;   // arrow repeats along the whole line
-constexpr float MinTileLength = 0.01f; // world units, for a line of no length
-constexpr float TileEpsilon = 0.001f;  // world units of change worth rebuilding the ribbon for
+constexpr float ArrowTiling = 1.22f;       // arrows per world unit of line
+constexpr float TileEpsilon = 0.001f;      // world units of change worth rebuilding the ribbon for
+constexpr float DepthPastNearPlane = 0.5f; // world units between the near plane and the ribbon
 /// The arrow tile, drawn once from its picture and shared by every hint; null (and a warning, once) when the picture
 /// can't be read, and the line then draws plain.
 std::shared_ptr<engine::Texture2D> ArrowTexture() {
@@ -137,17 +137,24 @@ engine::Vector3 StuffHint::TargetPoint() const {
 }
 
 engine::Plane StuffHint::CameraPlane() const {
+    const engine::Camera* camera = nullptr;
     if (Level* level = Level::Current()) {
         if (const RoomCamera* roomCamera = level->GetRoomCamera()) {
-            return roomCamera->CameraPlane();
+            camera = roomCamera->RealCamera();
         }
     }
-    // Without a level the hint lives on the home map, whose camera is the main one.
-    if (const engine::Camera* camera = engine::Camera::Main()) {
-        const engine::Transform& view = camera->GetTransform();
-        return engine::Plane(view.Forward(), view.Position());
+    if (camera == nullptr) {
+        // Without a level the hint lives on the home map, whose camera is the main one.
+        camera = engine::Camera::Main();
     }
-    return _nullPlane;
+    if (camera == nullptr) {
+        return _nullPlane;
+    }
+    // The camera's own plane lies before its near plane, where the ribbon would be clipped away; a plane parallel to
+    // it just past the near plane shows the same curve to an orthographic camera, in front of the room.
+    const engine::Transform& view = camera->GetTransform();
+    return engine::Plane(view.Forward(),
+                         view.Position() + view.Forward() * (camera->NearClipPlane() + DepthPastNearPlane));
 }
 
 void StuffHint::Redraw(engine::LineRenderer& line) {
@@ -166,13 +173,9 @@ void StuffHint::Redraw(engine::LineRenderer& line) {
         const float t = static_cast<float>(i) / static_cast<float>(count - 1);
         points.push_back(Utils::CubicBezier3DAt(start, middle, target, target, t));
     }
-    float length = 0;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        length += (points[i] - points[i - 1]).Magnitude();
-    }
     line.SetPositions(std::move(points));
-    // The arrow texture repeats a fixed number of times over the whole line and runs along it.
-    const float tileLength = std::max(length / ArrowTiling, MinTileLength);
+    // The arrow texture repeats at a fixed rate along the line, so a long way home shows more arrows, not longer ones.
+    constexpr float tileLength = 1.0f / ArrowTiling;
     if (line.TextureMode() != engine::LineTextureMode::Tile || std::abs(line.TileLength() - tileLength) > TileEpsilon) {
         line.SetTextureMode(engine::LineTextureMode::Tile);
         line.SetTileLength(tileLength);

@@ -17,7 +17,7 @@ class ContentLoaderOperation;
 
 /// Runs queued loads strictly one at a time, in the order they were queued, on its owner's routines: the gallery
 /// loads one photo at a time. Main thread only.
-class ContentLoader {
+class ContentLoader final : public std::enable_shared_from_this<ContentLoader> {
 public:
     explicit ContentLoader(engine::Component& owner);
 
@@ -25,8 +25,9 @@ public:
     std::shared_ptr<ContentLoaderOperation> Enqueue(std::function<engine::Routine()> action);
     /// Takes the operation out of the queue, stopping it when it runs.
     void Dequeue(const std::shared_ptr<ContentLoaderOperation>& operation);
-    /// The loop that runs the queue; start it on the owner while the owner is active.
-    engine::Routine Proc();
+    /// The loop that runs the queue; start it on the owner while the owner is active. A loop that was stopped (its
+    /// owner deactivated) is simply started again: the operation it ran is dropped.
+    static engine::Routine Proc(std::weak_ptr<ContentLoader> loader);
 
     /// Operations still waiting, the running one excluded.
     std::size_t PendingCount() const { return _operations.size(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/async/Routine.h"
 #include "engine/async/RoutineHandle.h"
@@ -13,16 +14,16 @@ class Component;
 namespace stowly::gallery {
 
 /// One queued piece of loading: a routine made on demand and run on the loader's owner. Main thread only.
-class ContentLoaderOperation {
+class ContentLoaderOperation final : public std::enable_shared_from_this<ContentLoaderOperation> {
 public:
     explicit ContentLoaderOperation(std::function<engine::Routine()> action) : Action(std::move(action)) {}
 
     /// Makes the routine to run.
     std::function<engine::Routine()> Action;
 
-    /// True once the routine ended, was stopped or was never started by a stop.
+    /// False while its routine runs; true once it ended or was stopped.
     bool IsComplete() const { return _isComplete; }
-    /// Starts the action's routine on `owner`, which must be active.
+    /// Starts the action's routine on `owner`, which must be active; complete at once when it can't run.
     void Start(engine::Component& owner);
     /// Stops a running routine; the operation counts as complete.
     void Stop();
@@ -33,10 +34,6 @@ private:
     engine::RoutineHandle _routine;
     engine::Ref<engine::Component> _owner;
     bool _isComplete = false;
-    bool _started = false;
-
-    friend class ContentLoader;
-    std::weak_ptr<ContentLoaderOperation> _self;
 };
 
 } // namespace stowly::gallery

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/assets/AssetRef.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Color.h"
@@ -11,7 +12,6 @@
 
 namespace engine {
 class CanvasGroup;
-class GridLayoutGroup;
 class Image;
 class RectTransform;
 class RectTrigger;
@@ -23,7 +23,8 @@ class TypeBuilder;
 } // namespace engine
 namespace quillora::ui {
 class QuillButton;
-}
+class ScrollRectGridSnapping;
+} // namespace quillora::ui
 
 namespace stowly {
 class LevelSettings;
@@ -35,7 +36,8 @@ class ContentLoader;
 class LevelItem;
 
 /// The city screen's book of finished rooms: one page with the photo of every completed main level, loaded only
-/// near the visible page, and a button that replays the room shown. The city screen calls `Initialize` once its scene
+/// near the visible page, and a button that replays the room shown. The pages scroll sideways and come to rest on a
+/// whole page (`ScrollRectGridSnapping`). The city screen calls `Initialize` once its scene
 /// loaded, then `Hide(false)`, opens it with `Show` and starts the level that `ReplayClicked` names. Main thread only.
 class GalleryController final : public engine::Component, public quillora::IBackButtonHandler {
 public:
@@ -44,7 +46,7 @@ public:
     /// Units below its place where the book slides from and to.
     static constexpr float BookSlideDistance = 1920.0f;
 
-    /// Stored as "_levelItemTemplate", "_rootCanvasGroup", "_shade", "_bookRoot", "_scroll", "_grid",
+    /// Stored as "_levelItemTemplate", "_rootCanvasGroup", "_shade", "_bookRoot", "_scroll", "_scrollSnapping",
     /// "_viewportCollider", "_closeButton", "_replayButton", "_rewardText".
     static void Describe(engine::TypeBuilder<GalleryController>& type);
 
@@ -83,23 +85,21 @@ protected:
 
 private:
     void SetInteractable(bool interactable);
-    void SnapToPage(int index);
-    float PageStride() const;
     void KillTweens();
     void RemoveBackHandler();
 
-    engine::Ref<engine::Template> _levelItemTemplate;
+    engine::AssetRef<engine::Template> _levelItemTemplate;
     engine::Ref<engine::CanvasGroup> _rootCanvasGroup;
     engine::Ref<engine::Image> _shade;
     engine::Ref<engine::RectTransform> _bookRoot;
     engine::Ref<engine::ScrollRect> _scroll;
-    engine::Ref<engine::GridLayoutGroup> _grid;
+    engine::Ref<quillora::ui::ScrollRectGridSnapping> _scrollSnapping;
     engine::Ref<engine::RectTrigger> _viewportCollider;
     engine::Ref<quillora::ui::QuillButton> _closeButton;
     engine::Ref<quillora::ui::QuillButton> _replayButton;
     engine::Ref<engine::Text> _rewardText;
 
-    std::unique_ptr<ContentLoader> _contentLoader;
+    std::shared_ptr<ContentLoader> _contentLoader;
     engine::Color _shadeColor;
     engine::Vector2 _bookAnchoredPosition;
     bool _backHandlerAdded = false;

@@ -5,6 +5,7 @@
 #include "engine/async/Routine.h"
 #include "engine/async/RoutineHandle.h"
 #include "engine/canvas/IRectTriggerHandler.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "game/screens/gallery/GalleryItemState.h"
 
@@ -20,7 +21,8 @@ class ContentLoaderOperation;
 
 /// One page of the gallery: it loads its content through the shared loader while its trigger meets the viewport's
 /// (tagged "Viewport") and frees it a second after it left, so that scrolling back and forth keeps what it showed.
-/// Main thread only.
+/// A page that goes inactive (the gallery closes) frees its content and forgets a load in progress, so that it loads
+/// afresh next time. Main thread only.
 class GalleryItem : public engine::Component, public engine::IRectTriggerHandler {
 public:
     /// Game seconds a page waits, once its turn came, before it loads; and after it left before it frees.
@@ -31,7 +33,7 @@ public:
 
     static void Describe(engine::TypeBuilder<GalleryItem>& type);
 
-    /// Joins the loader (which must outlive the page).
+    /// Joins the loader (owned by a `shared_ptr`); a page whose loader is gone loads nothing.
     virtual void Initialize(ContentLoader& contentLoader);
     /// Queues the load, or keeps a photo that was about to be freed.
     void LoadContent();
@@ -47,6 +49,10 @@ protected:
     virtual void OnStateChanged(GalleryItemState state);
     virtual engine::Routine LoadContentRoutine() = 0;
     virtual engine::Routine UnloadContentRoutine() = 0;
+    /// Frees the content at once: the page's object is going inactive, where no routine can run.
+    virtual void DropContent() = 0;
+
+    void HandleDisabled() override;
 
 private:
     static engine::Routine LoadRoutine(engine::Ref<GalleryItem> self);
@@ -55,7 +61,7 @@ private:
     engine::RoutineHandle _routine;
     GalleryItemState _state = GalleryItemState::None;
     std::shared_ptr<ContentLoaderOperation> _operation;
-    ContentLoader* _contentLoader = nullptr;
+    std::weak_ptr<ContentLoader> _contentLoader;
 };
 
 } // namespace stowly::gallery

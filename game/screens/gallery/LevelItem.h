@@ -40,10 +40,10 @@ protected:
     void OnStateChanged(GalleryItemState state) override;
     engine::Routine LoadContentRoutine() override;
     engine::Routine UnloadContentRoutine() override;
+    void DropContent() override;
     void HandleDestroyed() override;
 
 private:
-    static engine::Routine LoadPhoto(engine::Ref<LevelItem> self);
     void ShowPhoto(std::shared_ptr<engine::ISprite> photo);
 
     engine::Ref<engine::SceneObject> _loadingIcon;

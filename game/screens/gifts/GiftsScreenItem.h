@@ -32,7 +32,7 @@ public:
     Stuff* GetStuff() const { return _stuff.Get(); }
 
     /// Copies the item template under the cell as a picture and fits it in.
-    void Initialize(engine::Template& stuff);
+    void Initialize(const engine::Template& stuff);
     /// The world bounds of the picture as drawn.
     engine::Bounds CalculateIconWorldBounds() const;
 

@@ -45,9 +45,9 @@ public:
     int PredefinedItemIndex() const { return _predefinedItemIndex; }
 
     /// Replaces the cells by one per template, in order, and remembers the stop (-1 for a random one).
-    void Initialize(std::span<engine::Template* const> stuff, int predefinedItemIndex);
+    void Initialize(std::span<const engine::Template* const> stuff, int predefinedItemIndex);
     /// Appends a cell showing a copy of the item template.
-    void AddItem(engine::Template& stuff);
+    void AddItem(const engine::Template& stuff);
     /// Places the cells around the current one for the offset.
     void AlignItems();
     /// The cell at the offset; null for an empty reel.

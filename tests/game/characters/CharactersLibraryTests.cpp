@@ -101,7 +101,7 @@ TEST_F(CharactersLibraryContent, ARandomLookShowsOneOfEachPartAndDressesFromTheL
         }
         shirts.insert(passer.GetSceneObject().Find("Rig/Body")->GetComponent<engine::MeshRenderer>()->SharedMaterial());
         const auto sleeve =
-            passer.GetSceneObject().Find("Rig/ArmL")->GetComponent<engine::MeshRenderer>()->SharedMaterial();
+            passer.GetSceneObject().Find("Rig/ArmL/Mesh")->GetComponent<engine::MeshRenderer>()->SharedMaterial();
         bool listed = false;
         for (const char* shirt : {"coral", "mint", "sky", "lilac", "butter", "rose", "leaf"}) {
             listed = listed || sleeve == engine::Material::Load(std::string("character-shirt-") + shirt);

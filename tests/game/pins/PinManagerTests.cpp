@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/types/Types.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -14,6 +15,8 @@ constexpr double Frame = 1.0 / 60.0;
 class PinManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Pins are copied from their template, which needs their type description.
+        engine::Types::Register<Pin>("Pin");
         scene = &engine::Scenes::Create("pins");
         engine::SceneObject& managerObject = scene->CreateObject("Pins");
         managerObject.SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "engine/core/types/Types.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "game/items/places/StuffHint.h"
 #include "game/items/places/StuffTargetPlaces.h"
@@ -66,6 +67,26 @@ TEST_F(StuffHintTest, TheLineCurvesFromTheItemToThePlaceInTheFallbackPlane) {
         EXPECT_NEAR(point.z, 0, 1e-4f) << "every point lies in the plane";
     }
     EXPECT_GT(line->Positions()[4].y, (start.y + 0) / 2) << "the middle rises";
+}
+
+TEST_F(StuffHintTest, WithACameraTheLineLiesJustPastItsNearPlaneWhereItIsDrawn) {
+    engine::SceneObject& view = scene->CreateObject("View");
+    view.SetTag(engine::Camera::MainCameraTag);
+    view.GetTransform().SetPosition({0, 0, -10});
+    engine::Camera& camera = view.AddComponent<engine::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetNearClipPlane(1);
+    camera.SetFarClipPlane(60);
+    Place(*wrong);
+    hint->ShowHint(*item, *home, nullptr, nullptr);
+    Frames(1);
+    ASSERT_FALSE(line->Positions().empty());
+    for (const Vector3& point : line->Positions()) {
+        const float depth = point.z - view.GetTransform().Position().z;
+        EXPECT_GT(depth, camera.NearClipPlane()) << "a line on the camera's own plane is clipped away";
+        EXPECT_LT(depth, camera.NearClipPlane() + 1);
+    }
+    EXPECT_NEAR(line->Positions().back().x, 3, 1e-3f) << "seen along the view, it still ends on the place";
 }
 
 TEST_F(StuffHintTest, APlaceWhoseRoomIsNotShownIsPointedAtThroughTheRoomButton) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "devconsole/IConsoleOpeningHandler.h"
+#include "devconsole/widgets/CustomConsoleWindow.h"
+
+namespace stowly {
+
+/// The "Gameplay" window: debug controls, the remote-configuration switches, the tutorial hand and gifts. Owned by
+/// its page. Main thread only.
+class GameplayConsoleWindow final : public vantor::devconsole::CustomConsoleWindow,
+                                    public vantor::devconsole::IConsoleOpeningHandler {
+public:
+    /// `closeAction` closes the console; the commands that leave the console call it.
+    explicit GameplayConsoleWindow(std::function<void()> closeAction);
+
+    /// Refreshes the remote-configuration switches from the settings, which the remote overlay may have changed.
+    void OnConsoleOpening() override;
+
+    /// Unlocks every gift of the unlocking order and moves the gift progression past its end.
+    static void UnlockAllGifts();
+
+private:
+    void AddRemoteConfigSwitches();
+    void AddHandControls();
+
+    std::function<void()> _closeAction;
+    std::vector<std::function<void()>> _refreshSwitches;
+};
+
+} // namespace stowly

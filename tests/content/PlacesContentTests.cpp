@@ -1,0 +1,118 @@
+// The templates of the kinds of place beyond the grid shelf, copied as a level places them: each brings the place
+// it promises and the item each place is meant for.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/ComponentTypes.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneFiles.h"
+#include "engine/assets/Template.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneRuntime.h"
+#include "game/items/Stuff.h"
+#include "game/items/container/ContainerStuff.h"
+#include "game/items/doors/Door.h"
+#include "game/items/extensions/HangableStuff.h"
+#include "game/items/extensions/StackableStuff.h"
+#include "game/items/grid/SnapSettings.h"
+#include "game/items/places/GridShelf.h"
+#include "game/items/places/LineShelf.h"
+#include "game/items/places/PointShelf.h"
+
+namespace nookwise {
+namespace {
+
+using namespace engine;
+
+constexpr double FrameSeconds = 1.0 / 60.0;
+
+class PlacesContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SceneRuntime::Install();
+        RegisterComponentTypes();
+        SceneFiles::Install();
+        _window = Window::Create({.width = 540, .height = 960, .headless = true, .vsync = false});
+        RenderDevice::Initialize(*_window);
+        scene = &Scenes::Create("Places");
+        Scenes::SetActive(*scene);
+    }
+    void TearDown() override {
+        Scenes::Unload(*scene);
+        FrameLoop::RunFrame(FrameSeconds, false);
+        RenderDevice::Shutdown();
+        _window.reset();
+    }
+    SceneObject& Place(const std::string& path) {
+        const auto found = Resources::LoadTemplate(path);
+        EXPECT_NE(found, nullptr) << path;
+        SceneObject& root = scene->CreateObject("Root");
+        found->Instantiate(&root);
+        return root;
+    }
+    template <class T>
+    T& One(SceneObject& root) {
+        T* found = root.GetComponentInChildren<T>(true);
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+
+    Scene* scene = nullptr;
+
+private:
+    std::unique_ptr<Window> _window;
+};
+
+TEST_F(PlacesContentTest, ATowelHangsOnTheRailAndOnTheHook) {
+    stowly::Stuff& towel = One<stowly::Stuff>(Place("items/Towel"));
+    ASSERT_TRUE(towel.HasExtension<stowly::HangableStuff>());
+    EXPECT_NE(towel.VerticalView(), nullptr);
+    stowly::LineShelf& rail = One<stowly::LineShelf>(Place("furniture/TowelRail"));
+    EXPECT_EQ(rail.SnapPoints().size(), 6U);
+    EXPECT_TRUE(rail.CanReceiveStuff(towel));
+    stowly::PointShelf& hook = One<stowly::PointShelf>(Place("furniture/WallHook"));
+    EXPECT_TRUE(hook.CanReceiveStuff(towel));
+}
+
+TEST_F(PlacesContentTest, TheCaddysPocketsTakeJarsAndPlatesPileUp) {
+    stowly::Stuff& caddy = One<stowly::Stuff>(Place("items/JarCaddy"));
+    stowly::ContainerStuff& pockets = *caddy.GetComponent<stowly::ContainerStuff>();
+    EXPECT_EQ(pockets.Contents().size(), 3U);
+    EXPECT_TRUE(pockets.CanReceiveStuff(One<stowly::Stuff>(Place("items/Jar"))));
+    EXPECT_FALSE(pockets.CanReceiveStuff(One<stowly::Stuff>(Place("items/Mug"))));
+    stowly::Stuff& plate = One<stowly::Stuff>(Place("items/StackPlate"));
+    EXPECT_EQ(plate.GetExtension<stowly::StackableStuff>()->StackableType, stowly::StackType::Plates);
+}
+
+TEST_F(PlacesContentTest, ShelvesBehindDoorsAndInDrawersOpenWithThem) {
+    SceneObject& cupboard = Place("furniture/Cupboard");
+    stowly::GridShelf& board = One<stowly::GridShelf>(cupboard);
+    EXPECT_TRUE(board.LockedByDoors());
+    std::vector<stowly::Door*> doors;
+    cupboard.GetComponentsInChildren(doors, true);
+    ASSERT_EQ(doors.size(), 2U);
+    EXPECT_TRUE(doors[1]->IsInState(0)) << "the mirrored door stands closed where the template put it";
+    doors[1]->Open();
+    EXPECT_FALSE(board.LockedByDoors());
+
+    SceneObject& chest = Place("furniture/DrawerChest");
+    std::vector<stowly::GridShelf*> insides;
+    chest.GetComponentsInChildren(insides, true);
+    ASSERT_EQ(insides.size(), 3U);
+    stowly::Door& drawer = *insides[0]->GetSceneObject().GetComponentInParent<stowly::Door>(true);
+    EXPECT_TRUE(insides[0]->LockedByDoors());
+    drawer.Open();
+    EXPECT_FALSE(insides[0]->LockedByDoors());
+    EXPECT_TRUE(insides[1]->LockedByDoors());
+}
+
+} // namespace
+} // namespace nookwise
