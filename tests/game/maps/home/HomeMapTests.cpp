@@ -1,7 +1,7 @@
+#include <string>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <string>
 
 #include "engine/assets/ContentFile.h"
 #include "engine/assets/SceneBuilder.h"
@@ -55,8 +55,8 @@ std::string Zone(const std::string& id, const std::vector<std::string>& objects)
            R"(", "_mapObjects": [)" + refs + "]}], \"children\": [" + children + "]}";
 }
 
-/// Scene zones c, b, a, d; the settings list a, b (extra) and c; object steps a/one 0, a/two 1, c/one 2, c/two 3,
-/// a/three 3 is not in the progression.
+/// Scene zones c, b, a, d; the settings list a, b (extra) and c; object steps a/one 0, a/two 1, b/one 2, c/one 3,
+/// c/two 4; a/three is not in the progression.
 std::string House() {
     return R"({"name": "House", "components": [{"type": "Home.HomeMap", "_id": "home",
         "_mapZones": ["c:Home.MapZone", "b:Home.MapZone", "a:Home.MapZone", "d:Home.MapZone"]}],
@@ -172,8 +172,14 @@ TEST_F(HomeMapTest, TheStoryAdvancesOncePerStepAndIsPassedAfterTheLast) {
     }
     EXPECT_TRUE(zone->IsStoryProgressionPassed());
     EXPECT_FALSE(zone->IncreaseStoryProgressionValue());
-    // A zone whose objects have no step has passed its objects from the start.
-    EXPECT_TRUE(map->GetZoneByID("b")->IsObjectsProgressionStarted());
+    // A room's objects start with its first step and are passed once the progression is beyond its last.
+    const MapZone* extra = map->GetZoneByID("b");
+    EXPECT_FALSE(extra->IsObjectsProgressionStarted());
+    data.ProgressionStepIndex = 2;
+    EXPECT_TRUE(extra->IsObjectsProgressionStarted());
+    EXPECT_FALSE(extra->IsCompletelyPassed());
+    data.ProgressionStepIndex = 3;
+    EXPECT_TRUE(extra->IsObjectsProgressionPassed());
 }
 
 TEST_F(HomeMapTest, APreviewedSkinIsPutBackUnlessItWasBoughtAndCollidersWithoutSizeDoNotStretchTheBounds) {
