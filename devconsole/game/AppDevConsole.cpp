@@ -2,6 +2,7 @@
 
 #include "devconsole/game/GameplayConsoleWindow.h"
 #include "devconsole/game/SavesConsoleWindow.h"
+#include "devconsole/systeminfo/SystemInfoWindow.h"
 #include "devconsole/widgets/ConsoleButton.h"
 #include "devconsole/widgets/ConsoleHorizontalLayout.h"
 #include "devconsole/widgets/ConsolePage.h"
@@ -19,7 +20,9 @@
 #include "game/records/Currency.h"
 #include "game/records/GameSaveData.h"
 #include "game/screens/hud/GameHudManager.h"
+#include "pelora/Pelora.h"
 #include "toolkit/audio/IAudioService.h"
+#include "toolkit/buildinfo/BuildInfo.h"
 #include "toolkit/haptics/IHapticService.h"
 #include "toolkit/input/IUserInputService.h"
 #include "toolkit/input/UserInputServiceExtensions.h"
@@ -101,6 +104,12 @@ void AppDevConsole::OnInitialize(IDevConsoleDesigner& console) {
     ConsolePage& misc = ConsolePage::AddPage(console, "Misc", true);
     misc.AddOwnedWidget(std::make_unique<SavesConsoleWindow>());
     AddGraphicsWindow(misc);
+    ConsolePage& info = ConsolePage::AddPage(console, {}, true);
+    SystemInfoWindow& system = SystemInfoWindow::AddSystemInfoWindow(info);
+    SystemInfoWindow::Section& project = system.GetOrAddSection("Project");
+    project.AddOrReplaceRecord("Pelora version", pelora::Pelora::Version());
+    project.AddOrReplaceRecord("Version", quillora::BuildInfo::FormatedVersion());
+    project.AddOrReplaceRecord("Commit id", quillora::BuildInfo::CommitId());
 }
 
 void AppDevConsole::AddResourcesWindow(ConsolePage& page) {
