@@ -24,7 +24,8 @@ namespace {
 constexpr float WindowSpacing = 10.0f;
 constexpr float SectionGap = 20.0f;
 constexpr int ShaderLevelsPerUnit = 10;
-const engine::Color NameColor{189.0f / 255.0f, 189.0f / 255.0f, 1.0f, 1.0f};
+// Denim rather than a pale lilac-blue: the console's windows are cream, on which a pale name would fade away.
+const engine::Color NameColor = engine::Color::FromHex("#4F7CAC");
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {

@@ -38,7 +38,7 @@ public:
     protected:
         Record(std::string name, std::string value) : _name(std::move(name)), _value(std::move(value)) {}
         void SetValue(std::string value) { _value = std::move(value); }
-        /// The name with ":", right-aligned in lilac-blue, `NameWidth` wide.
+        /// The name with ":", right-aligned in denim, `NameWidth` wide.
         void AddNameLabel(IConsoleContainerWidget& row) const;
 
     private:
