@@ -163,7 +163,7 @@ TEST_F(KitContentTest, TheFigureFallsIsDraggedAndBlendsBackToItsAnimation) {
     EXPECT_GT(standingHead, 1.0f);
     EXPECT_FALSE(ragdoll.IsActive());
 
-    ragdollAnimator.EnableRagdoll({0, 0, 3});
+    ragdollAnimator.EnableRagdoll({0, 0, -3}); // towards the camera
     RunSeconds(2.0);
     EXPECT_LT(head.Position().y, standingHead - 0.5f) << "the figure lies on the lawn";
 
@@ -171,20 +171,28 @@ TEST_F(KitContentTest, TheFigureFallsIsDraggedAndBlendsBackToItsAnimation) {
     auto& finger = Find<stowly::PullJoint>("Finger");
     Transform& body = scene->Find("Figure/Rig/Hips")->GetTransform();
     finger.SetPulledObject(&body);
-    finger.GetTransform().SetPosition({1.5f, 1.6f, 0});
+    finger.GetTransform().SetPosition({0.6f, 1.6f, 0});
     RunSeconds(1.0, true);
     Shot("kit-ragdoll-dragged");
-    EXPECT_LT((body.Position() - finger.GetTransform().Position()).Magnitude(), 0.5f) << "the body follows the finger";
+    const Vector3 gap = body.Position() - finger.GetTransform().Position();
+    EXPECT_LT(Vector3(gap.x, 0, gap.z).Magnitude(), 0.2f) << "the body follows the finger";
+    EXPECT_LT(std::abs(gap.y), 0.8f) << "and hangs from it";
     EXPECT_LT((head.Position() - body.Position()).Magnitude(), 0.8f) << "the head hangs on with it";
     finger.SetPulledObject(nullptr);
     RunSeconds(1.0);
 
+    const auto at = [this](const char* bone) { return scene->Find(bone)->GetTransform().Position(); };
+    Vector3 lying =
+        at("Figure/Rig/Hips/Head") - (at("Figure/Rig/Hips/LeftFoot") + at("Figure/Rig/Hips/RightFoot")) * 0.5f;
+    lying.y = 0;
     ragdollAnimator.BlendToAnimator();
     RunSeconds(0.8, true);
     EXPECT_FALSE(ragdollAnimator.IsBlending());
     EXPECT_TRUE(ragdollAnimator.Animator()->Enabled());
     const Transform& hips = scene->Find("Figure/Rig/Hips")->GetTransform();
     EXPECT_NEAR(hips.LocalPosition().y, 0.77f, 0.05f) << "the hips stand again in their idle clip";
+    EXPECT_GT(Vector3::Dot(scene->Find("Figure")->GetTransform().Forward(), lying.Normalized()), 0.95f)
+        << "it got up facing the way its head lay";
     Shot("kit-ragdoll-standing");
 
     const auto sent = Shader::GetGlobalVectorArray(Shader::PropertyToID(stowly::Grass::Positions));

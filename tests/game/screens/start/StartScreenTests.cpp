@@ -1,21 +1,23 @@
+#include <filesystem>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Transform.h"
 #include "game/screens/start/StartScreen.h"
-#include "tests/game/screens/ScreensFixture.h"
+#include "tests/game/screens/ScreenTouches.h"
 #include "ui/controls/QuillButton.h"
-#include "ui/localisation/LocalizedTextModule.h"
 #include "ui/screens/UIScreenLayout.h"
 
 namespace stowly {
 namespace {
 
-class StartScreenTest : public testing::ScreensTest {
+class StartScreenTest : public testing::ScreenTouchTest {
 protected:
     void SetUp() override {
-        ScreensTest::SetUp();
+        ScreenTouchTest::SetUp();
         static const bool registered = [] {
             engine::Types::Register<StartScreen>("StartScreen");
             return true;
@@ -50,26 +52,28 @@ TEST_F(StartScreenTest, ALevelShowsTheCaptionWithItsNumberAndATapCloses) {
     StartScreen& screen = Open(3);
     EXPECT_TRUE(screen.IsCaptionShown());
     Seconds(0.2);
-    const auto* title =
-        screen.GetSceneObject().Find("Caption/Face/Title")->GetComponent<quillora::ui::LocalizedTextModule>();
-    ASSERT_TRUE(title->GetFormatter());
-    EXPECT_EQ(title->GetFormatter()(quillora::localization::Culture(), "Room {0}"), "Room 3");
+    const auto* title = screen.GetSceneObject().Find("Caption/Face/Title")->GetComponent<engine::Text>();
+    EXPECT_EQ(title->GetText(), "Room 3");
     EXPECT_LT(StartText(screen).LocalScale().x, 1.0f) << "the start text follows the caption";
     Seconds(1.0);
-    screen.GetSceneObject().Find("StartButton")->GetComponent<quillora::ui::QuillButton>()->OnClick.Raise();
-    Seconds(0.3);
+    ASSERT_TRUE(Tap(screen.GetSceneObject(), "StartButton"));
+    Seconds(0.25);
     EXPECT_EQ(closed, 0) << "it animates out first";
     Seconds(0.5);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(quillora::ui::UIScreenLayout::FindScreen<StartScreen>(), nullptr);
 }
 
-TEST_F(StartScreenTest, DrawsInTheGamesLook) {
-    OpenWindow();
+class StartScreenLookTest : public StartScreenTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(StartScreenLookTest, DrawsInTheGamesLookOnPhoneAndTablet) {
+    OpenWindowOf(GetParam().first, GetParam().second);
     Open(2);
     Seconds(1.0);
-    EXPECT_TRUE(std::filesystem::exists(Shot("start-screen")));
+    EXPECT_TRUE(std::filesystem::exists(ShotAtSize("start-screen")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, StartScreenLookTest, ::testing::Values(std::pair{540, 960}, std::pair{768, 1024}));
 
 } // namespace
 } // namespace stowly
