@@ -2,6 +2,7 @@
 
 #include "app/types/GameTypes.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/HumanoidAvatar.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/CanvasTypes.h"
@@ -15,8 +16,10 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -62,7 +65,10 @@ void RegisterEngineTypes() {
     Types::Register<SphereCollider>("SphereCollider");
     Types::Register<CapsuleCollider>("CapsuleCollider");
     Types::Register<MeshCollider>("MeshCollider");
+    Types::Register<Rigidbody>("Rigidbody");
+    Types::Register<CharacterJoint>("CharacterJoint");
     Types::Register<Animator>("Animator");
+    Types::Register<HumanoidAvatar>("HumanoidAvatar");
     Types::Register<ParticleSystem>("ParticleSystem");
     Types::Register<AudioSource>("AudioSource");
     Types::Register<Camera>("Camera");

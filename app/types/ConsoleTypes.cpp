@@ -18,6 +18,9 @@
 #include "devconsole/widgets/ConsoleWindow.h"
 #include "devconsole/widgets/SplitterView.h"
 #include "devconsole/widgets/ToolbarToggleButton.h"
+#include "devconsole/widgets/dropdown/DropdownView.h"
+#include "devconsole/widgets/input/InputFieldView.h"
+#include "devconsole/widgets/slider/SliderView.h"
 #include "engine/core/types/Types.h"
 
 namespace nookwise {
@@ -42,6 +45,9 @@ void RegisterConsoleTypes() {
     Types::Register<ConsoleFlexibleSpace>("ConsoleFlexibleSpace");
     Types::Register<SplitterView>("SplitterView");
     Types::Register<ToolbarToggleButton>("ToolbarToggleButton");
+    Types::Register<DropdownView>("DropdownView");
+    Types::Register<InputFieldView>("InputFieldView");
+    Types::Register<SliderView>("SliderView");
     Types::Register<HotKeyEngineInputHandler>("HotKeyEngineInputHandler");
     Types::Register<OverlayButtonTriggerView>("OverlayButtonTriggerView");
     Types::Register<UiMovableObject>("UiMovableObject");

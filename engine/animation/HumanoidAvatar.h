@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "engine/animation/HumanBodyBones.h"
@@ -25,7 +26,7 @@ public:
     /// The bone's transform, or null when the avatar names no such bone or the path leads nowhere.
     Transform* GetBoneTransform(HumanBodyBones bone) const;
     /// The path of the bone, empty when not named.
-    const std::string& BonePath(HumanBodyBones bone) const { return _paths[Index(bone)]; }
+    const std::string& BonePath(HumanBodyBones bone) const;
     void SetBonePath(HumanBodyBones bone, std::string path);
     /// Resolves the paths again at the next request.
     void Rebind();
@@ -36,7 +37,7 @@ public:
 private:
     static std::size_t Index(HumanBodyBones bone) { return static_cast<std::size_t>(bone); }
 
-    std::array<std::string, HumanBodyBoneCount> _paths;
+    std::map<HumanBodyBones, std::string> _paths;
     mutable std::array<Ref<Transform>, HumanBodyBoneCount> _bones;
     mutable bool _resolved = false;
 };

@@ -6,10 +6,12 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/ContentSizeFitter.h"
+#include "engine/canvas/Dropdown.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/GridLayoutGroup.h"
 #include "engine/canvas/HorizontalLayoutGroup.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/InputField.h"
 #include "engine/canvas/LayoutElement.h"
 #include "engine/canvas/Mask.h"
 #include "engine/canvas/PhysicsRaycaster.h"
@@ -17,6 +19,7 @@
 #include "engine/canvas/RectMask2D.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/ScrollRect.h"
+#include "engine/canvas/Slider.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/canvas/ToggleGroup.h"
@@ -47,6 +50,9 @@ void RegisterCanvasTypes() {
     Types::Register<Toggle>("Toggle");
     Types::Register<ToggleGroup>("ToggleGroup");
     Types::Register<ScrollRect>("ScrollRect");
+    Types::Register<Dropdown>("Dropdown");
+    Types::Register<InputField>("InputField");
+    Types::Register<Slider>("Slider");
 }
 
 } // namespace engine

@@ -29,7 +29,7 @@ void DescribeEnum(EnumBuilder<ForceMode>& type);
 /// step. Bodies sleep when they come to rest and wake when touched or changed. Main thread only.
 class Rigidbody final : public Component {
 public:
-    /// "_mass", "_drag", "_angularDrag", "_useGravity", "_isKinematic".
+    /// "_mass", "_drag", "_angularDrag", "_useGravity", "_isKinematic", "_friction", "_bounciness".
     static void Describe(TypeBuilder<Rigidbody>& type);
 
     Rigidbody();
@@ -45,6 +45,11 @@ public:
     void SetAngularDrag(float drag);
     bool UseGravity() const { return _useGravity; }
     void SetUseGravity(bool useGravity);
+    /// The surface of its shape: friction 0 (ice) and up, bounciness 0 (no bounce) to 1.
+    float Friction() const { return _friction; }
+    void SetFriction(float friction);
+    float Bounciness() const { return _bounciness; }
+    void SetBounciness(float bounciness);
     /// Switching to kinematic drops the velocities; switching back starts the body from rest where it stands.
     bool IsKinematic() const { return _isKinematic; }
     void SetIsKinematic(bool isKinematic);
@@ -82,6 +87,8 @@ private:
     float _angularDrag = 0.05f;
     bool _useGravity = true;
     bool _isKinematic = false;
+    float _friction = 0.6f;
+    float _bounciness = 0.0f;
     int _slot = -1; // the dynamics world's record of this body while it is enabled
 };
 

@@ -175,6 +175,9 @@ std::shared_ptr<Material> Material::Clone() const {
         case ShaderValue::Kind::Texture:
             copy->_values.SetTexture(entry.id, entry.value.texture);
             break;
+        case ShaderValue::Kind::VectorArray:
+            copy->_values.SetVectorArray(entry.id, entry.value.array);
+            break;
         }
     }
     copy->_authoredColors = _authoredColors;

@@ -1,5 +1,6 @@
 #include "engine/render/Shader.h"
 
+#include <algorithm>
 #include <map>
 
 #include <GLES3/gl3.h>
@@ -222,7 +223,17 @@ const ShaderValue* Shader::Resolve(int id, const ShaderValues& material, const S
 void Shader::Upload(const Uniform& uniform, const ShaderValue* value) {
     static const std::array<float, 16> zeros{};
     const float* numbers = value != nullptr ? value->numbers.data() : zeros.data();
+    if (uniform.type == GL_FLOAT_VEC4 && value != nullptr && value->kind == ShaderValue::Kind::VectorArray) {
+        const auto count = std::min<std::size_t>(value->array.size() / 4, static_cast<std::size_t>(uniform.count));
+        if (count > 0) {
+            glUniform4fv(uniform.location, static_cast<GLsizei>(count), value->array.data());
+        }
+        return;
+    }
     switch (uniform.type) {
+    case GL_INT:
+        glUniform1i(uniform.location, static_cast<GLint>(numbers[0]));
+        return;
     case GL_FLOAT:
         glUniform1f(uniform.location, numbers[0]);
         return;
@@ -292,6 +303,25 @@ void Shader::SetGlobalFloat(int id, float value) {
 }
 void Shader::SetGlobalVector(int id, const Vector4& v) {
     GetRegistry().globals.SetVector(id, v.x, v.y, v.z, v.w);
+}
+void Shader::SetGlobalInt(int id, int value) {
+    GetRegistry().globals.SetFloat(id, static_cast<float>(value));
+}
+void Shader::SetGlobalVectorArray(int id, std::span<const Vector4> values) {
+    static_assert(sizeof(Vector4) == 4 * sizeof(float));
+    GetRegistry().globals.SetVectorArray(
+        id, std::span<const float>(reinterpret_cast<const float*>(values.data()), values.size() * 4));
+}
+int Shader::GetGlobalInt(int id) {
+    const ShaderValue* value = GetRegistry().globals.Find(id);
+    return value != nullptr ? static_cast<int>(value->numbers[0]) : 0;
+}
+std::span<const float> Shader::GetGlobalVectorArray(int id) {
+    const ShaderValue* value = GetRegistry().globals.Find(id);
+    if (value == nullptr || value->kind != ShaderValue::Kind::VectorArray) {
+        return {};
+    }
+    return value->array;
 }
 void Shader::SetGlobalMatrix(int id, const Matrix4x4& value) {
     GetRegistry().globals.SetMatrix(id, value.m);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,14 @@ public:
     static void SetGlobalVector(int id, const Vector4& value);
     static void SetGlobalMatrix(int id, const Matrix4x4& value);
     static void SetGlobalTexture(int id, std::shared_ptr<Texture> texture);
+    /// An integer for `int` uniforms (kept as a float, exact up to 2^24).
+    static void SetGlobalInt(int id, int value);
+    /// Elements of a `vec4` array uniform, from its first; a shorter array leaves the rest of the uniform at zero.
+    static void SetGlobalVectorArray(int id, std::span<const Vector4> values);
+    /// Zero when never set.
+    static int GetGlobalInt(int id);
+    /// Empty when never set.
+    static std::span<const float> GetGlobalVectorArray(int id);
     /// Zero (or null) when never set.
     static float GetGlobalFloat(std::string_view name);
     static Vector4 GetGlobalVector(std::string_view name);

@@ -46,6 +46,11 @@ void ShaderValues::SetTexture(int id, std::shared_ptr<Texture> texture) {
     Slot(id, ShaderValue::Kind::Texture).texture = std::move(texture);
 }
 
+void ShaderValues::SetVectorArray(int id, std::span<const float> xyzw) {
+    ShaderValue& slot = Slot(id, ShaderValue::Kind::VectorArray);
+    slot.array.assign(xyzw.begin(), xyzw.end());
+}
+
 void ShaderValues::Remove(int id) {
     auto it = std::lower_bound(_entries.begin(), _entries.end(), id,
                                [](const Entry& entry, int key) { return entry.id < key; });

@@ -3,19 +3,22 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
 
 class Texture;
 
-/// One value handed to a shader uniform: a float, four floats, a 4x4 matrix or a texture.
+/// One value handed to a shader uniform: a float (also read by integer uniforms), four floats, a 4x4 matrix, a
+/// texture or an array of four-float vectors.
 struct ShaderValue {
-    enum class Kind : unsigned char { Float, Vector, Matrix, Texture };
+    enum class Kind : unsigned char { Float, Vector, Matrix, Texture, VectorArray };
 
     Kind kind = Kind::Float;
     std::array<float, 16> numbers{};
     std::shared_ptr<Texture> texture;
+    std::vector<float> array; // VectorArray: four floats per element
 };
 
 /// A small table of shader values by property id (see `Shader::PropertyToID`), kept sorted by id. Materials,
@@ -27,6 +30,9 @@ public:
     void SetVector(int id, float x, float y, float z, float w);
     void SetMatrix(int id, const float (&columnMajor)[16]);
     void SetTexture(int id, std::shared_ptr<Texture> texture);
+    /// `xyzw` holds four floats per element; the storage is reused when the length stays, so that a value set
+    /// every frame allocates nothing.
+    void SetVectorArray(int id, std::span<const float> xyzw);
     /// Removes one value; nothing when it is absent.
     void Remove(int id);
     void Clear();

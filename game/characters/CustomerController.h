@@ -8,6 +8,7 @@ namespace engine {
 template <class T>
 class TypeBuilder;
 class Animator;
+class Rigidbody;
 } // namespace engine
 
 namespace stowly {
@@ -35,6 +36,8 @@ public:
     bool IsWalking() const { return _isWalking; }
 
     engine::SceneObject& CharacterObject() const override { return GetSceneObject(); }
+    /// Always null: the people of the maps are carried by their agents alone.
+    engine::Rigidbody* GetRigidbody() const override { return nullptr; }
     NavMeshCharacterAgent* CharacterAgent() const override;
     void SetCharacterAgent(NavMeshCharacterAgent* agent) override;
     float AgentSpeed() const override { return _agentSpeed; }

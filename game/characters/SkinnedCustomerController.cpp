@@ -62,10 +62,13 @@ void SkinnedCustomerController::DressRenderers(const std::vector<engine::Ref<eng
     if (renderers.empty() || materials.empty()) {
         return;
     }
+    // One draw dresses the whole set: a person is split into many renderers, and two hands of different skin or
+    // two trouser legs of different cloth would read as a fault.
+    const std::shared_ptr<engine::Material> material = engine::Material::Load(materials[RandomIndex(materials)]);
     for (const engine::Ref<engine::Renderer>& reference : renderers) {
         engine::Renderer* renderer = reference.Get();
         if (renderer != nullptr && renderer->GetSceneObject().ActiveInHierarchy()) {
-            renderer->SetSharedMaterial(engine::Material::Load(materials[RandomIndex(materials)]));
+            renderer->SetSharedMaterial(material);
         }
     }
 }

@@ -43,21 +43,22 @@ void CustomizePanel::ShowFor(ICustomizable& obj, std::function<void()> onClosed)
         slots.push_back(slot.Get());
     }
     obj.FillVariantsUI(slots);
-    const int current = obj.CurrentVariantIndex();
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        if (static_cast<int>(i) == current) {
-            slots[i]->Select();
-        } else {
-            slots[i]->Deselect();
-        }
-    }
-    // A slot without a variant would take a ticket for nothing: it stays hidden.
+    // A slot without a variant would take a ticket for nothing: it stays hidden. Slots are shown before
+    // they are selected, since a slot hides its buttons when it is first activated.
     const std::size_t shown = static_cast<std::size_t>(std::max(obj.VariantCount(), 0));
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (i < shown) {
             slots[i]->Show(SlotShowDuration, static_cast<float>(i + 1) * SlotShowStep);
         } else {
             slots[i]->GetSceneObject().SetActive(false);
+        }
+    }
+    const int current = obj.CurrentVariantIndex();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (static_cast<int>(i) == current) {
+            slots[i]->Select();
+        } else {
+            slots[i]->Deselect();
         }
     }
 }

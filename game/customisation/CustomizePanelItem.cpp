@@ -73,6 +73,8 @@ void CustomizePanelItem::MeasureContent() {
 
 void CustomizePanelItem::SetCustomizable(ICustomizable& customizable) {
     _customizable = &customizable;
+    // A screen-space canvas is placed in the layout pass after the slot was created: measure where it stands now.
+    MeasureContent();
     const auto save = GameSaveData::Instance();
     _rewardWasGranted = save != nullptr && save->IsCustomizeRewardedWasShown(customizable.RewardedWasShownSaveKey());
 }

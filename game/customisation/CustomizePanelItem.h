@@ -44,6 +44,10 @@ public:
 
     engine::Transform* ContentContainer() const { return _content.Get(); }
     engine::Graphic* Bg() const { return _bg.Get(); }
+    /// The button that previews the slot's variant; shown while the slot is not chosen.
+    quillora::ui::QuillButton* SelectButton() const { return _selectButton.Get(); }
+    /// The button that confirms the slot's variant; shown while the slot is chosen.
+    quillora::ui::QuillButton* ApplyButton() const { return _applyButton.Get(); }
     bool RewardWasGranted() const { return _rewardWasGranted; }
     /// The slot has an unlock button and the shown object is not unlocked.
     bool ShowRewardButton() const;

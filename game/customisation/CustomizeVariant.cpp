@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/Canvas.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Layers.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr const char* IconSuffix = "_icon";
 constexpr const char* InterfaceLayer = "UI";
+/// Below this a canvas is taken as not yet placed, and its scale is not divided out.
+constexpr float MinCanvasScale = 1e-4f;
 
 // Shelves stay on a container's icon (they are part of its look); every other shelf object goes.
 bool IsContainerShelf(const engine::SceneObject& object) {
@@ -143,8 +146,13 @@ void CustomizeVariant::ShowVariantIconUI(CustomizePanelItem& item) {
     const engine::Vector3& box = item.ContentWorldSize();
     const float k = std::min(box.x / std::max(size.x, MinIconSize), box.y / std::max(size.y, MinIconSize));
     icon.GetSceneObject().SetParent(&content->GetSceneObject(), true);
-    icon.SetLocalPosition(offset * k);
-    icon.SetLocalScale(engine::Vector3(k, k, k));
+    // The box is measured in world units while the scale is local to the content, which the canvas
+    // scales.
+    const engine::Canvas* canvas = content->GetSceneObject().GetComponentInParent<engine::Canvas>();
+    const float canvasScale = canvas != nullptr ? canvas->GetTransform().LossyScale().x : 1.0f;
+    const float local = canvasScale > MinCanvasScale ? k / canvasScale : k;
+    icon.SetLocalPosition(offset * local);
+    icon.SetLocalScale(engine::Vector3(local, local, local));
     const int uiLayer = engine::Layers::NameToLayer(InterfaceLayer);
     for (std::size_t i = 0; i < _allRenderers.size(); ++i) {
         if (engine::Renderer* renderer = _allRenderers[i].Get()) {

@@ -41,6 +41,7 @@ public:
 
     const std::vector<engine::Ref<engine::Rigidbody>>& Rigidbodies() const { return _rigidbodies; }
     engine::Rigidbody* Hips() const { return _hips.Get(); }
+    void SetHips(engine::Rigidbody* hips) { _hips = hips; }
     /// The hips' velocity; zero without hips.
     engine::Vector3 Velocity() const;
     /// The hips are simulated.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Routine.h"
 #include "engine/async/RoutineHandle.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector3.h"
@@ -52,14 +53,17 @@ public:
     bool IsBlending() const;
 
     engine::Animator* Animator() const { return _animator.Get(); }
+    void SetAnimator(engine::Animator* animator);
     Ragdoll* GetRagdoll() const { return _ragdoll.Get(); }
+    void SetRagdoll(Ragdoll* ragdoll);
     const std::vector<engine::Ref<RagdollBodyPart>>& BodyParts() const { return _bodyParts; }
 
 private:
     void CollectBodyParts();
     engine::Vector3 RagdollFacing() const;
     engine::Vector3 AnimatedFacing() const;
-    void StepBlend(float progress);
+    engine::Routine BlendRoutine();
+    void KeepLookToRagdoll();
 
     engine::Ref<engine::Animator> _animator;
     engine::Ref<Ragdoll> _ragdoll;

@@ -47,7 +47,8 @@ public:
     using VerticalAlignment = zorntext::VerticalAlignment;
     using TextEffect = zorntext::TextEffect;
 
-    static constexpr const char* Shader = "ZornText/Alpha";
+    /// The shader of every material made here (shader files take plain names).
+    static constexpr const char* Shader = "zorntext-alpha";
     static constexpr const char* AlphaColor = "_AlphaColor";
     static constexpr int AllDirty = zorntext::Mesh | zorntext::Material;
 

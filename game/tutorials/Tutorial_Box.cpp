@@ -42,6 +42,7 @@ void Tutorial_Box::Describe(engine::TypeBuilder<Tutorial_Box>& type) {
 }
 
 void Tutorial_Box::ShouldBeShown() {
+    _showing = true;
     ShowHandOnBox();
     if (Box* target = box.Get()) {
         target->Clicked.Unsubscribe(*this, &Tutorial_Box::OnBoxClicked);
@@ -117,8 +118,10 @@ void Tutorial_Box::ShowHintFor(Stuff& stuff, AbstractTargetPlace& place, const S
 void Tutorial_Box::HandleUpdate() {
     Stuff* stuff = _hintStuff.Get();
     if (stuff == nullptr) {
-        if (_itemOut) {
-            Finish(); // the item is gone: nothing is left to teach
+        const Box* target = box.Get();
+        const bool boxGone = target == nullptr || !target->GetSceneObject().ActiveInHierarchy();
+        if (_itemOut || (_showing && boxGone)) {
+            Finish(); // the item or the box is gone: nothing is left to teach
         }
         return;
     }
@@ -147,6 +150,7 @@ void Tutorial_Box::RestoreSlideHand() {
 }
 
 void Tutorial_Box::Finish() {
+    _showing = false;
     RestoreSlideHand();
     TutorialOverlay::HideAll();
     GetSceneObject().SetActive(false);
@@ -154,6 +158,9 @@ void Tutorial_Box::Finish() {
 
 void Tutorial_Box::HandleDestroyed() {
     RestoreSlideHand();
+    if (_showing) {
+        TutorialOverlay::HideAll();
+    }
 }
 
 } // namespace stowly

@@ -17,7 +17,9 @@ class StuffHint;
 /// Teaches the first box: the tapping hand shows on the box until it is tapped (and again 2 s after a single tap),
 /// then the sliding hand and a hint lead the first item that comes out to its place. The tutorial switches itself
 /// off once that item stands on any valid place, whether the hinted one or another; when no place is found for the
-/// item, no hand and no hint show. Its object stands where the hand should tap. Main thread only.
+/// item, no hand and no hint show. It also ends when its box goes before any item came out (the stage was completed
+/// another way), and a tutorial destroyed while it shows takes its hands with it, since the overlay that draws them
+/// outlives the level. Its object stands where the hand should tap. Main thread only.
 class Tutorial_Box final : public AbstractTutorial {
 public:
     static void Describe(engine::TypeBuilder<Tutorial_Box>& type);
@@ -54,6 +56,7 @@ private:
     engine::Ref<StuffHint> _hint;
     int _boxClicks = 0;
     bool _itemOut = false;
+    bool _showing = false;         // between `ShouldBeShown` and the end
     bool _slideHandDimmed = false; // this tutorial switched the shared sliding hand's drawing off
 };
 

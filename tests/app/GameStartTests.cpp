@@ -10,6 +10,7 @@
 #include "app/Bootstrap.h"
 #include "app/GameStart.h"
 #include "app/Runtime.h"
+#include "devconsole/DevConsolePlugin.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -48,6 +49,9 @@ std::string PluginName(const vantor::IAppHostPlugin& plugin) {
     }
     if (dynamic_cast<const quillora::QuilloraPlugin*>(&plugin) != nullptr) {
         return "toolkit";
+    }
+    if (dynamic_cast<const vantor::devconsole::DevConsolePlugin*>(&plugin) != nullptr) {
+        return "console";
     }
     return "other";
 }
@@ -204,12 +208,16 @@ TEST_F(GameStartTest, TheHostRunsTheSdkAndVibrationsThenTheToolkitThenTheRemoteO
     Run(2.5);
     const Steps expected = {
         "show splash",
+        "configure console 1000", // the console catches the log from the very start
+        "run console 1000",
         "configure Pelora 20",
         "configure vibrations 20",
         "run Pelora 20",
         "run vibrations 20",
         "configure toolkit 10",
+        "configure console 10", // then asks whether this run may have a console at all
         "run toolkit 10",
+        "run console 10",
         "run action 10",
         "initialise",
         "splash hidden",

@@ -41,10 +41,12 @@
 #include "engine/scene/SceneRuntime.h"
 #include "engine/scene/Transform.h"
 #include "game/items/Stuff.h"
+#include "game/items/doors/Door.h"
 #include "game/items/placement/PhysicsHelper.h"
 #include "game/items/places/AbstractTargetPlace.h"
 #include "game/items/places/GridShelf.h"
 #include "game/items/places/StuffTargetPlaces.h"
+#include "game/items/view/StuffView.h"
 #include "game/level/boxes/Box.h"
 #include "game/records/GameSaveData.h"
 #include "game/tutorials/Tutorial_Box.h"
@@ -199,7 +201,13 @@ std::pair<Vector2, Vector2> ScreenRect(const Camera& camera, const Bounds& bound
 std::vector<Collider*> BodyColliders(const SceneObject& root) {
     std::vector<Collider*> colliders;
     root.GetComponentsInChildren(colliders, true);
-    std::erase_if(colliders, [](const Collider* collider) { return collider->GetSceneObject().Layer() == ShelfLayer; });
+    // Places, the doors and drawers that move over them and an item's second (hanging) view are no part of the body.
+    std::erase_if(colliders, [](const Collider* collider) {
+        const SceneObject& object = collider->GetSceneObject();
+        const bool secondView = object.GetComponent<stowly::StuffView>() != nullptr && object.Parent() != nullptr &&
+                                object.Parent()->GetComponent<stowly::Stuff>() != nullptr;
+        return object.Layer() == ShelfLayer || object.GetComponentInParent<stowly::Door>(true) != nullptr || secondView;
+    });
     return colliders;
 }
 

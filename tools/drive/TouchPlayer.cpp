@@ -268,6 +268,7 @@ std::vector<stowly::Stuff*> ItemsToPlace() {
 
 struct TouchPlayer::StartMark {
     engine::Ref<stowly::AbstractStage> stage;
+    engine::Ref<stowly::Level> level;
 };
 
 std::optional<TouchPlayer::Goal> TouchPlayer::ParseGoal(std::string_view name) {
@@ -277,6 +278,12 @@ std::optional<TouchPlayer::Goal> TouchPlayer::ParseGoal(std::string_view name) {
     if (name == "level") {
         return Goal::Level;
     }
+    if (name == "city") {
+        return Goal::City;
+    }
+    if (name == "order") {
+        return Goal::Order;
+    }
     return std::nullopt;
 }
 
@@ -284,6 +291,7 @@ TouchPlayer::Outcome TouchPlayer::Play(Goal goal) {
     _tries.clear();
     StartMark start;
     if (stowly::Level* level = stowly::Level::Current()) {
+        start.level = engine::Ref<stowly::Level>(*level);
         if (stowly::AbstractStage* stage = level->CurrentStage()) {
             start.stage = engine::Ref<stowly::AbstractStage>(*stage);
         }
@@ -298,7 +306,7 @@ TouchPlayer::Outcome TouchPlayer::Play(Goal goal) {
         if (Reached(goal, start)) {
             return {true, {}, _frames};
         }
-        const bool acted = Act();
+        const bool acted = Act(goal);
         if (!acted) {
             Frames(1);
         }
@@ -314,6 +322,14 @@ TouchPlayer::Outcome TouchPlayer::Play(Goal goal) {
 }
 
 bool TouchPlayer::Reached(Goal goal, const StartMark& start) {
+    if (goal == Goal::City) {
+        return CityTakesOrders();
+    }
+    if (goal == Goal::Order) {
+        const stowly::Level* level = stowly::Level::Current();
+        return level != nullptr && level != start.level.Get() && level->CurrentStage() != nullptr &&
+               !level->IsCompleting();
+    }
     if (goal == Goal::Level) {
         const bool shown = ShownResultScreen() != nullptr;
         _resultWasAway = _resultWasAway || !shown;
@@ -323,8 +339,10 @@ bool TouchPlayer::Reached(Goal goal, const StartMark& start) {
     return level == nullptr || level->IsCompleting() || level->CurrentStage() != start.stage.Get();
 }
 
-bool TouchPlayer::Act() {
-    return DismissOffer() || ChooseAVariant() || TapResultScreenButton() || TapGiftsScreenButton() || TapHudButton() ||
+bool TouchPlayer::Act(Goal goal) {
+    // Short of its goal the city player takes an order; aiming at the city itself, it stops before one.
+    return DismissOffer() || ChooseAVariant() || TapResultScreenButton() || TapGiftsScreenButton() ||
+           AdvanceIntroduction() || (goal != Goal::City && (AcceptTheOrder() || TapAnOrderPin())) || TapHudButton() ||
            PlaceAnItem() || OpenABox() || TapAPin();
 }
 
@@ -351,6 +369,7 @@ std::vector<long> TouchPlayer::Progress() const {
         }
     }
     AppendStageProgress(marks);
+    AppendCityProgress(marks);
     return marks;
 }
 
@@ -454,7 +473,11 @@ bool TouchPlayer::PlaceAnItem() {
         }
         _lastDoing = "moving " + path + " (no valid place showed under the finger)";
         // Each new try aims at the next place, so that one that the finger cannot reach does not hold it up.
-        if (Carry(*stuff, *targets[static_cast<std::size_t>(tried) % targets.size()], nullptr)) {
+        const stowly::SnapResult& target = *targets[static_cast<std::size_t>(tried) % targets.size()];
+        if (OpenDoorsBefore(target)) {
+            return true;
+        }
+        if (Carry(*stuff, target, nullptr)) {
             return true;
         }
     }

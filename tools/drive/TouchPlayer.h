@@ -40,13 +40,14 @@ public:
     };
 
     /// Goals the player knows; others are refused before anything is touched.
-    enum class Goal { Stage, Level };
+    enum class Goal { Stage, Level, City, Order };
     static std::optional<Goal> ParseGoal(std::string_view name);
 
     explicit TouchPlayer(FrameRunner runFrame) : _runFrame(std::move(runFrame)) {}
 
     /// Plays until `goal` holds, or until nothing it does moves the game on for a long while. `Level` is reached
-    /// when a result screen shows that was not showing already when the play began.
+    /// when a result screen shows that was not showing already when the play began; `City` when the city takes
+    /// orders; `Order` when a level runs that was not running when the play began.
     Outcome Play(Goal goal);
 
 private:
@@ -54,7 +55,7 @@ private:
 
     bool Reached(Goal goal, const StartMark& start);
     /// One move of the player; false when it found nothing to do that it has not already tried too often.
-    bool Act();
+    bool Act(Goal goal);
     /// Taps the first reachable button under `root` that is no ticket or advert offer; false when there is none.
     bool TapPlainButtonUnder(const engine::SceneObject& root);
     /// Closes an offer popup that stands over the room.
@@ -65,6 +66,9 @@ private:
     bool TapHudButton();
     bool PlaceAnItem();
     bool OpenABox();
+    /// Taps a closed door that keeps `target`'s place locked (a cupboard door, a drawer); false when none does
+    /// (TouchPlayerPlaces.cpp).
+    bool OpenDoorsBefore(const stowly::SnapResult& target);
     // Stages beyond box emptying (TouchPlayerStages.cpp) --------------------------------------------------------
     /// Keeps the first variant in the open variant panel.
     bool ChooseAVariant();
@@ -72,6 +76,18 @@ private:
     bool TapAPin();
     /// Adds what those stages have reached to the progress marks.
     void AppendStageProgress(std::vector<long>& marks) const;
+    // The city (TouchPlayerCity.cpp) -------------------------------------------------------------------------
+    /// Taps through the first visit's conversation while a message shows.
+    bool AdvanceIntroduction();
+    /// Taps the pin of an order, plain orders before VIP ones; false while a popup or the introduction shows.
+    bool TapAnOrderPin();
+    /// Accepts the order in the open start-level popup with its plain start button; a VIP card, which opens only
+    /// for a ticket or an advert, is closed instead.
+    bool AcceptTheOrder();
+    /// Whether the city shows, done with its introduction and popups, with an order pin a touch would reach.
+    bool CityTakesOrders();
+    /// Adds what the city shows to the progress marks.
+    void AppendCityProgress(std::vector<long>& marks) const;
 
     /// Moves a placed item off one of the places where `stuff` belongs to another valid place of its own, so that
     /// `stuff`, which finds no free spot, may find one; false when no such move is left to try.
@@ -105,6 +121,8 @@ private:
     /// Tries of each thing (by path) since the game last moved on.
     std::map<std::string, int> _tries;
     bool _resultWasAway = false;
+    /// Frames in a row that the city has been ready to take orders.
+    long _cityReadyFrames = 0;
 };
 
 } // namespace nookwise::drive

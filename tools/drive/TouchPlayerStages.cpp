@@ -10,6 +10,7 @@
 #include "game/pins/Pin.h"
 #include "game/screens/hud/GameHudManager.h"
 #include "tools/drive/TouchPlayer.h"
+#include "ui/controls/QuillButton.h"
 
 // What the touch player knows of the packing, furniture and finishes stages: pins to tap, the variant panel to
 // answer, and full pack boxes to tape.
@@ -48,16 +49,26 @@ bool TouchPlayer::ChooseAVariant() {
         return false;
     }
     Frames(PinAnswerFrames); // the slots pop in first
+    // A chosen slot shows its confirm button; any other shows its preview button, which chooses it first.
+    const quillora::ui::QuillButton* apply = slot->ApplyButton();
+    const quillora::ui::QuillButton* select = slot->SelectButton();
+    const quillora::ui::QuillButton* next = apply != nullptr && apply->IsActiveAndEnabled() ? apply : select;
+    if (next == nullptr) {
+        return false;
+    }
     _lastDoing = "keeping a variant";
-    return TapPlainButtonUnder(slot->GetSceneObject());
+    return TapPlainButtonUnder(next->GetSceneObject());
 }
 
 bool TouchPlayer::TapAPin() {
     for (stowly::Pin* pin : InAllScenes<stowly::Pin>()) {
-        if (!pin->IsActiveAndEnabled() || pin->LinkedTransform() == nullptr) {
+        if (!pin->IsActiveAndEnabled()) {
             continue;
         }
-        const std::string path = pin->GetSceneObject().Path() + "@" + pin->LinkedTransform()->GetSceneObject().Path();
+        // Pooled pins follow the object they were lent to; a customisable object's own pin is its child.
+        const engine::Transform* over = pin->LinkedTransform();
+        const std::string path =
+            pin->GetSceneObject().Path() + "@" + (over != nullptr ? over->GetSceneObject().Path() : "");
         if (!TryOnce(path, TriesPerPin)) {
             continue;
         }

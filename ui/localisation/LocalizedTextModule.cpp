@@ -223,8 +223,10 @@ void LocalizedTextModule::Redraw() {
             }
         }
     }
-    if (_formatter && culture) {
-        text = _formatter(*culture, text);
+    // A text with a number in it reads wrong without its number, so the formatter runs even before any culture is
+    // known, on the process's own.
+    if (_formatter) {
+        text = _formatter(culture.value_or(Culture::Current()), text);
     }
     const std::string language = culture ? culture->TwoLetterLanguageName() : std::string();
     if (_stringCaseOverriding == StringCaseOverriding::ToUpper) {

@@ -476,4 +476,8 @@ CanvasRenderer::Statistics CanvasRenderer::GetStatistics() {
     return State().statistics;
 }
 
+std::shared_ptr<Texture> CanvasRenderer::GlyphPage(const GlyphAtlas& atlas, int page) {
+    return GlyphTextureFor(atlas, page);
+}
+
 } // namespace engine

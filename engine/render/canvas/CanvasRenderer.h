@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace engine {
 
 class Camera;
+class GlyphAtlas;
 class RenderTexture;
+class Texture;
 
 /// Draws the interface canvases with the device, each sorting canvas in the order `Canvas::SortedCanvases` gives:
 /// world canvases inside every camera's scene pass that sees their layer (depth-tested against the world), camera
@@ -33,6 +36,10 @@ public:
     static void DrawOverlays(RenderTexture* screenTarget, int width, int height);
 
     static Statistics GetStatistics();
+
+    /// The GPU copy of an atlas page that the canvases draw with, brought up to date now; text drawn in the world
+    /// samples the same copy, so that each change is uploaded once.
+    static std::shared_ptr<Texture> GlyphPage(const GlyphAtlas& atlas, int page);
 };
 
 } // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 
 namespace engine {
+class Rigidbody;
 class SceneObject;
-}
+} // namespace engine
 
 namespace stowly {
 
@@ -16,6 +17,8 @@ public:
 
     /// The object that walks.
     virtual engine::SceneObject& CharacterObject() const = 0;
+    /// The rigid body that the walk may make kinematic, or null for a character that physics doesn't move.
+    virtual engine::Rigidbody* GetRigidbody() const = 0;
     /// The mover that the navigation controller gave it, or null before the first walk.
     virtual NavMeshCharacterAgent* CharacterAgent() const = 0;
     virtual void SetCharacterAgent(NavMeshCharacterAgent* agent) = 0;

@@ -8,6 +8,7 @@
 #include "engine/core/types/TypeBuilder.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/characters/navigation/INavMeshCharacter.h"
 #include "game/characters/navigation/IPathGenerator.h"
 
@@ -43,6 +44,7 @@ void NavMeshCharacterAgent::HandleCreated() {
     agent.SetAcceleration(AgentAcceleration);
     agent.SetStoppingDistance(AgentStoppingDistance);
     if (INavMeshCharacter* character = Character()) {
+        _rigidbody = character->GetRigidbody();
         agent.SetSpeed(character->AgentSpeed());
         agent.SetRadius(character->AgentRadius());
         agent.SetHeight(character->AgentHeight());
@@ -131,6 +133,7 @@ bool NavMeshCharacterAgent::BeginMovement(IPathGenerator& pathGenerator, const e
         FinalizeMovement();
         return false;
     }
+    HoldRigidbodyStill();
     _direction = GetTransform().Forward();
     if (INavMeshCharacter* character = Character()) {
         character->Walk();
@@ -212,9 +215,33 @@ void NavMeshCharacterAgent::FinalizeMovement() {
     if (engine::NavMeshAgent* agent = _agent.Get(); agent != nullptr && (agent->HasPath() || agent->PathPending())) {
         agent->ResetPath();
     }
+    ReleaseRigidbody();
     _movingRoutine = {};
     SetObstacleActive(true);
     ResetDirection();
+}
+
+// The agent carries the object while it walks; a simulated body would fight it, so it is held kinematic.
+void NavMeshCharacterAgent::HoldRigidbodyStill() {
+    engine::Rigidbody* body = _rigidbody.Get();
+    if (body == nullptr || !_enableKinematicWhenMove || _holdsRigidbody) {
+        return;
+    }
+    _isKinematicRigidbody = body->IsKinematic();
+    _holdsRigidbody = true;
+    body->SetIsKinematic(true);
+}
+
+// Only a walk that changed the flag gives it back, so that stopping a character that never walked leaves its body
+// as it was.
+void NavMeshCharacterAgent::ReleaseRigidbody() {
+    if (!_holdsRigidbody) {
+        return;
+    }
+    _holdsRigidbody = false;
+    if (engine::Rigidbody* body = _rigidbody.Get()) {
+        body->SetIsKinematic(_isKinematicRigidbody);
+    }
 }
 
 void NavMeshCharacterAgent::SetObstacleActive(bool active) {

@@ -14,6 +14,7 @@ template <class T>
 class TypeBuilder;
 class NavMeshAgent;
 class NavMeshObstacle;
+class Rigidbody;
 } // namespace engine
 
 namespace stowly {
@@ -38,7 +39,7 @@ public:
     /// "_agent", "_agentObstacle", "_enableKinematicWhenMove", "_obstacleAvoidanceType".
     static void Describe(engine::TypeBuilder<NavMeshCharacterAgent>& type);
 
-    /// Whether a rigid body on the character turns kinematic while it walks.
+    /// Whether the character's rigid body turns kinematic while it walks; the walk's end gives back the flag it had.
     bool EnableKinematicWhenMove() const { return _enableKinematicWhenMove; }
     void SetEnableKinematicWhenMove(bool enable) { _enableKinematicWhenMove = enable; }
     /// The avoidance that walks use; setting it also sets the engine agent's at once.
@@ -83,6 +84,8 @@ private:
     bool BeginMovement(IPathGenerator& pathGenerator, const engine::Vector3& point, float speed);
     void FinalizeMovement();
     void SetObstacleActive(bool active);
+    void HoldRigidbodyStill();
+    void ReleaseRigidbody();
     float ResolveSpeed(float speed) const;
     INavMeshCharacter* Character() const;
 
@@ -94,6 +97,9 @@ private:
     engine::Vector3 _targetDirection;
     engine::Vector3 _direction;
     engine::Ref<engine::Component> _character; // the component that is the INavMeshCharacter
+    engine::Ref<engine::Rigidbody> _rigidbody;
+    bool _isKinematicRigidbody = false; // the body's own flag, kept while a walk holds it kinematic
+    bool _holdsRigidbody = false;       // a walk changed the flag and owes it back
 };
 
 } // namespace stowly

@@ -38,6 +38,8 @@ public:
     void AddLockDoor(Door& door);
     /// False without lock doors and as soon as one of them is open; true when all are closed.
     bool LockedByDoors() const override;
+    /// The doors that lock the shelf.
+    const std::vector<engine::Ref<Door>>& LockDoors() const { return lockDoors; }
     bool RespectesVisibility() const override { return RespectVisibilty; }
     /// Whether a point can be seen from the camera, when both the shelf and the settings ask for it; else true.
     bool WillVisibleToUser(const engine::Vector3& worldPos, const SnapSettings& settings) const;

@@ -1,7 +1,16 @@
 #include "game/records/home/HomeUtils.h"
 
 #include <cmath>
+#include <filesystem>
 
+#include "engine/assets/Assets.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/sprites/SpriteLibrary.h"
+#include "game/items/placement/GameLayers.h"
+#include "game/items/places/GridShelf.h"
+#include "game/items/places/ShelfHole.h"
+#include "game/level/furniture/Furniture.h"
 #include "game/records/GameSaveData.h"
 #include "game/records/GameSettings.h"
 #include "game/records/home/HomeData.h"
@@ -9,6 +18,27 @@
 
 namespace stowly::home {
 namespace {
+
+constexpr const char* ObjectIconsFolder = "sprites/MetaGame/ObjectIcons/";
+constexpr int ObjectIconPixelHeight = 256;
+
+std::vector<std::string> SplitIds(const std::string& id) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t slash = id.find('/'); slash != std::string::npos; slash = id.find('/', start)) {
+        parts.push_back(id.substr(start, slash - start));
+        start = slash + 1;
+    }
+    parts.push_back(id.substr(start));
+    return parts;
+}
+
+std::shared_ptr<const engine::Sprite> LoadIconIfExists(const std::string& path) {
+    if (!std::filesystem::exists(engine::Assets::Root() / path)) {
+        return nullptr;
+    }
+    return engine::SpriteLibrary::Load(path, ObjectIconPixelHeight);
+}
 
 bool HasChosenSkin(const HomeData& data, const std::string& objectId) {
     const auto& objects = data.ObjectsData();
@@ -60,6 +90,38 @@ int HomeUtils::RoundTo(float value, int unit) {
     // nearbyint follows the default rounding mode, which takes halves to the even neighbour.
     const float units = std::nearbyint(value / static_cast<float>(step));
     return static_cast<int>(units) * step;
+}
+
+void HomeUtils::SetLayer(engine::SceneObject& object, int layer) {
+    object.SetLayer(layer);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        SetLayer(object.Child(i), layer);
+    }
+}
+
+void HomeUtils::PrepareIconObject(engine::SceneObject& object) {
+    SetLayer(object, GameLayers::UI());
+    RemoveComponentsInChildren<engine::Collider>(object);
+    RemoveComponentsInChildren<engine::NavMeshObstacle>(object);
+    RemoveComponentsInChildren<Furniture>(object);
+    RemoveComponentsInChildren<GridShelf>(object);
+    RemoveComponentsInChildren<ShelfHole>(object);
+}
+
+std::shared_ptr<const engine::Sprite> HomeUtils::LoadObjectSkinIcon(const std::string& skinId) {
+    const std::vector<std::string> parts = SplitIds(skinId);
+    if (parts.size() != 3) {
+        return nullptr;
+    }
+    const std::string folder = ObjectIconsFolder + parts[0] + "/";
+    if (auto icon = LoadIconIfExists(folder + parts[1] + "-" + parts[2] + ".svg")) {
+        return icon;
+    }
+    if (parts[1].empty()) {
+        return nullptr;
+    }
+    const std::string shortened = parts[1].substr(0, parts[1].size() - 1);
+    return LoadIconIfExists(folder + shortened + "-" + parts[2] + ".svg");
 }
 
 } // namespace stowly::home

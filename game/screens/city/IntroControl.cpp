@@ -138,7 +138,7 @@ engine::Routine IntroControl::IntroRoutine(engine::Ref<IntroControl> self) {
     }
     if (home::ConversationsController* conversations = self->_conversationsController.Get()) {
         co_await engine::Routines::Finish(engine::Routines::Start(
-            *conversations,
+            *self,
             conversations->ShowConversation(GameSettings::Instance()->GetCitySettings().IntroConversation(), nullptr)));
     }
     if (!self) {

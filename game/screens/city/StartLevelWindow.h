@@ -56,6 +56,9 @@ public:
     /// The card root's interactable flag.
     bool Interactable() const;
     engine::RectTransform* RectTransform() const;
+    /// The plain start button (hidden on a VIP card) and the close button; null where the card has none.
+    quillora::ui::QuillButton* StartButton() const { return _startButton.Get(); }
+    quillora::ui::QuillButton* CloseButton() const { return _closeButton.Get(); }
 
 private:
     void PopIn(engine::Transform& transform, float delay, std::function<void()> onComplete = {});

@@ -215,6 +215,7 @@ void ResultScreen::OnLoaded(std::shared_ptr<Input> input) {
     }
     if (params.RoomPhoto != nullptr && _roomPhoto) {
         _roomPhoto->SetSprite(params.RoomPhoto.get());
+        _roomPhoto->SetColor(engine::Color::White()); // the authored colour stands in while there is no photo
     }
     if (_confetti) {
         _confetti->Show();

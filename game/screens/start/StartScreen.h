@@ -11,12 +11,10 @@ class Text;
 template <class T>
 class TypeBuilder;
 } // namespace engine
-namespace quillora::localization {
-class LocalizedTextModule;
-}
 namespace quillora::ui {
+class LocalizedTextModule;
 class QuillButton;
-}
+} // namespace quillora::ui
 
 namespace stowly {
 
@@ -68,7 +66,7 @@ private:
     void PopOut(engine::Transform& transform, float delay);
 
     engine::Ref<engine::CanvasGroup> _caption;
-    engine::Ref<quillora::localization::LocalizedTextModule> _level;
+    engine::Ref<quillora::ui::LocalizedTextModule> _level;
     engine::Ref<quillora::ui::QuillButton> _startButton;
     engine::Ref<engine::Text> _startButtonText;
     std::shared_ptr<Input> _params;

@@ -107,6 +107,12 @@ TEST_F(CharactersLibraryContent, ARandomLookShowsOneOfEachPartAndDressesFromTheL
             listed = listed || sleeve == engine::Material::Load(std::string("character-shirt-") + shirt);
         }
         EXPECT_TRUE(listed) << "a sleeve wears one of the listed shirts";
+        const auto material = [&passer](const char* path) {
+            return passer.GetSceneObject().Find(path)->GetComponent<engine::MeshRenderer>()->SharedMaterial();
+        };
+        EXPECT_EQ(sleeve, material("Rig/Body")) << "sleeves and body are one shirt";
+        EXPECT_EQ(material("Rig/LegL/Mesh"), material("Rig/LegR/Mesh")) << "both legs are one pair of trousers";
+        EXPECT_EQ(material("Rig/ArmL/Hand/Mesh"), material("Rig/Head/Mesh")) << "hands and face are one skin";
         engine::SceneObject::Destroy(passer.GetSceneObject());
     }
     EXPECT_GE(shirts.size(), 3u) << "shirts vary between passers-by";

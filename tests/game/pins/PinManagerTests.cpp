@@ -4,6 +4,8 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/hosting/AppHost.h"
+#include "framework/hosting/CommonAppHostBuilder.h"
 #include "game/pins/Pin.h"
 #include "game/pins/PinManager.h"
 
@@ -17,6 +19,10 @@ protected:
     void SetUp() override {
         // Pins are copied from their template, which needs their type description.
         engine::Types::Register<Pin>("Pin");
+        // A tap's feedback looks for its haptics among the host's services.
+        if (vantor::AppHost::Instance() == nullptr) {
+            vantor::AppHost::CreateDefault()->Build()->RunAsync({});
+        }
         scene = &engine::Scenes::Create("pins");
         engine::SceneObject& managerObject = scene->CreateObject("Pins");
         managerObject.SetActive(false);

@@ -181,6 +181,25 @@ TEST_F(LevelTutorialsTest, ASecondTapWithinTwoSecondsKeepsTheHandAway) {
     EXPECT_EQ(boxTutorial->BoxClicks(), 2);
 }
 
+// The overlay that draws the hands outlives the level: a box that goes without a tap, or a tutorial that goes with
+// its level, must not leave a hand over whatever comes next.
+TEST_F(LevelTutorialsTest, TheHandGoesWithTheBoxOrTheTutorialWhenNoItemCameOut) {
+    boxTutorial->ShouldBeShown();
+    ASSERT_TRUE(ClickHandShown());
+    box->GetSceneObject().SetActive(false); // put away by a completion that needed no tap
+    Wait(3 * Frame);
+    EXPECT_FALSE(ClickHandShown());
+    EXPECT_FALSE(boxTutorial->GetSceneObject().ActiveSelf());
+
+    box->GetSceneObject().SetActive(true);
+    boxTutorial->GetSceneObject().SetActive(true);
+    boxTutorial->ShouldBeShown();
+    ASSERT_TRUE(ClickHandShown());
+    engine::SceneObject::Destroy(boxTutorial->GetSceneObject());
+    Wait(3 * Frame);
+    EXPECT_FALSE(ClickHandShown());
+}
+
 TEST_F(LevelTutorialsTest, TheFirstItemIsLedHomeAndTheTutorialEndsOnAnotherValidPlaceLeavingTheSlideHandDrawable) {
     for (const auto& item : box->InitialStuff()) {
         Allow(*item, *placeA);

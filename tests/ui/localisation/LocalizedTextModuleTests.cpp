@@ -116,6 +116,22 @@ TEST_F(LocalizedTextModuleTest, ModuleEnabledBeforeTheServiceWaitsForItShowingIt
     EXPECT_EQ(text.GetText(), "Settings");
 }
 
+TEST_F(LocalizedTextModuleTest, TheFormatterAppliesWhetherOrNotTheServiceRuns) {
+    engine::Text& text = AddText();
+    text.SetText("Room {0}");
+    auto& module = text.GetSceneObject().AddComponent<LocalizedTextModule>();
+    module.SetFormatter([](const Culture&, const std::string& value) {
+        std::string result = value;
+        result.replace(result.find("{0}"), 3, "7");
+        return result;
+    });
+    module.UpdateView(true);
+    EXPECT_EQ(text.GetText(), "Room 7") << "before the service runs";
+    RunService();
+    module.SetCustomText("Room {0}", true);
+    EXPECT_EQ(text.GetText(), "Room 7") << "in the service's culture";
+}
+
 TEST_F(LocalizedTextModuleTest, AlignmentMirrorsLeftAndRightOnly) {
     using engine::TextAnchor;
     EXPECT_EQ(LocalizedTextModule::OverrideRltTextAlignment(TextAnchor::UpperLeft), TextAnchor::UpperRight);

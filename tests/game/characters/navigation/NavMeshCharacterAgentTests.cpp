@@ -3,6 +3,7 @@
 #include "engine/async/Routines.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/OffMeshLink.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/characters/navigation/INavMeshCharacter.h"
 #include "game/characters/navigation/NavMeshCharacterAgent.h"
 #include "game/characters/navigation/NavMeshObstacleCreator.h"
@@ -16,6 +17,7 @@ namespace {
 class TestWalker final : public engine::Component, public INavMeshCharacter {
 public:
     engine::SceneObject& CharacterObject() const override { return GetSceneObject(); }
+    engine::Rigidbody* GetRigidbody() const override { return body.Get(); }
     NavMeshCharacterAgent* CharacterAgent() const override { return agent.Get(); }
     void SetCharacterAgent(NavMeshCharacterAgent* value) override { agent = value; }
     float AgentSpeed() const override { return speed; }
@@ -25,6 +27,7 @@ public:
     void Stay() override { walking = false; }
 
     engine::Ref<NavMeshCharacterAgent> agent;
+    engine::Ref<engine::Rigidbody> body;
     float speed = 2.2f;
     bool walking = false;
 };
@@ -67,6 +70,40 @@ TEST_F(CharacterWalks, ACharacterWalksAroundAWallAtItsOwnSpeedAndStandsOnArrival
     EXPECT_FALSE(agent->IsAIMoving());
     EXPECT_FALSE(walker.walking);
     EXPECT_LT(FlatDistance(walker.GetTransform().Position(), {0, 0, 5}), 0.2f);
+}
+
+TEST_F(CharacterWalks, AWalkHoldsTheBodyKinematicWhenAskedAndGivesBackItsOwnFlag) {
+    Ground("Floor", -10, 10, -10, 10);
+    Bake();
+    const auto walkerWithBody = [this](const engine::Vector3& position, bool kinematic) -> TestWalker& {
+        engine::SceneObject& object = scene->CreateObject("Walker");
+        object.GetTransform().SetPosition(position);
+        engine::Rigidbody& body = object.AddComponent<engine::Rigidbody>();
+        body.SetUseGravity(false);
+        body.SetIsKinematic(kinematic);
+        TestWalker& walker = object.AddComponent<TestWalker>();
+        walker.body = &body;
+        return walker;
+    };
+    TestWalker& loose = walkerWithBody({-3, 0, 0}, false);
+    controller->SetEnableKinematicWhenMove(true);
+    controller->MoveCharacterTo(loose, {3, 0, 0}, 0.0f);
+    EXPECT_TRUE(loose.body->IsKinematic()) << "held while the agent carries it";
+    RunSeconds(5.0f);
+    EXPECT_FALSE(loose.CharacterAgent()->IsAIMoving());
+    EXPECT_FALSE(loose.body->IsKinematic()) << "simulated again on arrival";
+    EXPECT_LT(FlatDistance(loose.GetTransform().Position(), {3, 0, 0}), 0.2f);
+
+    TestWalker& fixed = walkerWithBody({0, 0, 4}, true);
+    controller->MoveCharacterTo(fixed, {80, 0, 80}, 0.0f);
+    fixed.CharacterAgent()->Warp({1, 0, 4});
+    EXPECT_TRUE(fixed.body->IsKinematic()) << "a body that was kinematic stays so when no walk changed it";
+
+    controller->SetEnableKinematicWhenMove(false);
+    TestWalker& free = walkerWithBody({-3, 0, -4}, false);
+    controller->MoveCharacterTo(free, {3, 0, -4}, 0.0f);
+    EXPECT_TRUE(free.CharacterAgent()->IsAIMoving());
+    EXPECT_FALSE(free.body->IsKinematic()) << "left alone with the switch off";
 }
 
 TEST_F(CharacterWalks, AnUnreachablePointLeavesTheCharacterStandingAtOnce) {
