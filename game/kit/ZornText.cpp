@@ -167,7 +167,7 @@ void ZornText::SetFont(engine::Font* font) {
     }
     _font = font;
     if (_font != nullptr) {
-        _font->Library().Atlas().AtlasRebuilt.Subscribe(*this, &ZornText::OnAtlasRebuilt);
+        _font->Library().Atlas().AtlasRebuilt.Subscribe(*this, &ZornText::OnFontTextureRebuilt);
     }
     _dirty = AllDirty;
 }
@@ -639,7 +639,7 @@ void ZornText::HandleLateUpdate() {
     UpdateView(true);
 }
 
-void ZornText::OnAtlasRebuilt() {
+void ZornText::OnFontTextureRebuilt() {
     MarkMesh();
     UpdateView(false);
 }

@@ -140,7 +140,7 @@ protected:
 private:
     struct Quad;
     void MarkMesh() { _dirty |= zorntext::Mesh; }
-    void OnAtlasRebuilt();
+    void OnFontTextureRebuilt();
     void UpdateMaterials(std::size_t pages);
     void DestroyMaterial(const std::shared_ptr<engine::Material>& material);
     float LineStep() const;
