@@ -35,9 +35,11 @@
 #include "game/screens/hud/GameHudManager.h"
 #include "game/screens/result/ResultScreen.h"
 #include "game/screens/settings/SettingsScreen.h"
+#include "game/screens/start/StartScreen.h"
 #include "game/tutorials/framework/TutorialController.h"
 #include "toolkit/cameras/UICamera.h"
 #include "toolkit/save/GameDataManager.h"
+#include "ui/screens/UIScreenLayout.h"
 #include "ui/services/ads/AdsService.h"
 #include "ui/services/analytics/AnalyticsHelper.h"
 
@@ -626,6 +628,10 @@ void GameManager::RestartLevel() {
 
 engine::Task<void> GameManager::RestartLevelAsync() {
     HideAllTutorials();
+    if (StartScreen* start = quillora::ui::UIScreenLayout::FindScreen<StartScreen>();
+        start != nullptr && !_isLevelRunning) {
+        start->Unload();
+    }
     Save().CurrentLevel().Clear();
     co_await ReloadLevelAsync(true, vantor::EngineCancellationTokenSource::GlobalToken());
 }
