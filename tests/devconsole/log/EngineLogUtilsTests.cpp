@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "devconsole/log/EngineLogUtils.h"
+#include "engine/text/RichText.h"
 
 namespace vantor::devconsole {
 namespace {
@@ -55,6 +56,18 @@ TEST(EngineLogUtils, RowTextColoursTheMessageAndPutsTheStackLineInGreyOnItsOwnLi
     record.Message = "ends with a line feed\n";
     record.StackTrace = "engine::Log::Info";
     EXPECT_EQ(EngineLogUtils::FormatRowText(record), "[" + time + "] ends with a line feed\n<color=#999999></color>");
+}
+
+TEST(EngineLogUtils, RowColourTagsAreReadByTheTextMarkup) {
+    const glm::vec4 base{1.0f};
+    for (LogType type : {LogType::Error, LogType::Warning}) {
+        engine::StyledText styled;
+        engine::RichText::Parse(std::string(EngineLogUtils::GetRichTextColorTag(type)) + "x</color>", true, base,
+                                styled);
+        EXPECT_EQ(styled.plain, "x");
+        ASSERT_FALSE(styled.runs.empty());
+        EXPECT_NE(styled.runs.front().color, base);
+    }
 }
 
 TEST(EngineLogUtils, ClipboardTextListsTypeTimeMessageAndStack) {
