@@ -2,6 +2,7 @@
 
 #include "devconsole/game/GameplayConsoleWindow.h"
 #include "devconsole/game/SavesConsoleWindow.h"
+#include "devconsole/log/EngineLogConsolePage.h"
 #include "devconsole/systeminfo/SystemInfoWindow.h"
 #include "devconsole/widgets/ConsoleButton.h"
 #include "devconsole/widgets/ConsoleHorizontalLayout.h"
@@ -97,6 +98,7 @@ AppDevConsole::AppDevConsole() = default;
 AppDevConsole::~AppDevConsole() = default;
 
 void AppDevConsole::OnInitialize(IDevConsoleDesigner& console) {
+    EngineLogConsolePage::AddEngineLogPage(console).SetShowErrors(true);
     ConsolePage& general = ConsolePage::AddPage(console, "General", true);
     AddGeneralWindow(general);
     AddResourcesWindow(general);
