@@ -1,5 +1,10 @@
 #include "app/types/GameTypes.h"
 #include "devconsole/InternalResources.h"
+#include "devconsole/log/EngineLogConsolePage.h"
+#include "devconsole/log/EngineLogOverlay.h"
+#include "devconsole/log/LogRecordDetailsView.h"
+#include "devconsole/log/LogRecordView.h"
+#include "devconsole/log/OverlayCounter.h"
 #include "devconsole/triggers/HotKeyEngineInputHandler.h"
 #include "devconsole/triggers/OverlayButtonTriggerView.h"
 #include "devconsole/triggers/UiMovableObject.h"
@@ -51,6 +56,11 @@ void RegisterConsoleTypes() {
     Types::Register<HotKeyEngineInputHandler>("HotKeyEngineInputHandler");
     Types::Register<OverlayButtonTriggerView>("OverlayButtonTriggerView");
     Types::Register<UiMovableObject>("UiMovableObject");
+    Types::Register<EngineLogConsolePage>("EngineLogConsolePage");
+    Types::Register<EngineLogOverlay>("EngineLogOverlay");
+    Types::Register<OverlayCounter>("OverlayCounter");
+    Types::Register<LogRecordView>("LogRecordView");
+    Types::Register<LogRecordDetailsView>("LogRecordDetailsView");
 }
 
 } // namespace nookwise

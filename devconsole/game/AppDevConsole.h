@@ -33,6 +33,10 @@ protected:
 
 private:
     void AddGeneralWindow(vantor::devconsole::ConsolePage& page);
+    /// "Money", "Stars" and "Tickets": an amount and "Add", which changes the save and animates the HUD counter.
+    static void AddResourcesWindow(vantor::devconsole::ConsolePage& page);
+    /// Anti-aliasing, shadows, shadow resolution and vertical sync, shown as the renderer has them when built.
+    static void AddGraphicsWindow(vantor::devconsole::ConsolePage& page);
     void RefreshSwitches();
 
     bool _cachedUserInputEnable = true;

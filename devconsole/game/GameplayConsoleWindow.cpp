@@ -6,10 +6,16 @@
 #include "devconsole/widgets/ConsoleToggle.h"
 #include "devconsole/widgets/ConsoleWindow.h"
 #include "devconsole/widgets/Splitter.h"
+#include "devconsole/widgets/dropdown/StringDropdown.h"
+#include "engine/core/types/EnumDescription.h"
 #include "game/effects/HandForCreatives.h"
+#include "game/level/Level.h"
+#include "game/manager/GameManager.h"
 #include "game/records/GameSaveData.h"
 #include "game/records/GameSettings.h"
+#include "game/screens/city/CityScreen.h"
 #include "game/screens/hud/GameHudManager.h"
+#include "ui/screens/UIScreenLayout.h"
 
 namespace stowly {
 namespace {
@@ -18,6 +24,8 @@ using namespace vantor::devconsole;
 
 constexpr float WideButtonWidth = 800.0f;
 constexpr float HandButtonWidth = 258.0f;
+constexpr float LoadButtonWidth = 258.0f;
+constexpr std::string_view VipPrefix = "vip: ";
 
 struct SettingsSwitch {
     const char* name;
@@ -39,6 +47,7 @@ constexpr SettingsSwitch RemoteConfigSwitches[] = {
 GameplayConsoleWindow::GameplayConsoleWindow(std::function<void()> closeAction) : _closeAction(std::move(closeAction)) {
     SetCaption("Gameplay");
     ConsoleWindow& window = Window();
+    AddLevelControls();
     Splitter::AddSplitter(window);
     ConsoleHorizontalLayout& debugRow = ConsoleHorizontalLayout::AddHorizontalLayout(window);
     SetFixedWidth(ConsoleButton::AddButton(debugRow, "Show/Hide Debug Controls"), WideButtonWidth)
@@ -53,6 +62,58 @@ GameplayConsoleWindow::GameplayConsoleWindow(std::function<void()> closeAction) 
     Splitter::AddSplitter(window);
     ConsoleHorizontalLayout& giftsRow = ConsoleHorizontalLayout::AddHorizontalLayout(window);
     ConsoleButton::AddButton(giftsRow, "Unlock All").AddClickHandler([](ConsoleButton&) { UnlockAllGifts(); });
+    ConsoleButton::AddButton(giftsRow, "Apply All and Restart").AddClickHandler([this](ConsoleButton&) {
+        LoadSelectedLevel();
+    });
+}
+
+void GameplayConsoleWindow::AddLevelControls() {
+    ConsoleWindow& window = Window();
+    Splitter::AddSplitter(window);
+    ConsoleText::AddText(window, "Level");
+    ConsoleHorizontalLayout& row = ConsoleHorizontalLayout::AddHorizontalLayout(window);
+    _levelName = &StringDropdown::AddStringDropdown(row);
+    SetFixedWidth(ConsoleButton::AddButton(row, "Load"), LoadButtonWidth).AddClickHandler([this](ConsoleButton&) {
+        LoadSelectedLevel();
+    });
+}
+
+void GameplayConsoleWindow::FillLevels() {
+    const std::shared_ptr<GameSettings> settings = GameSettings::Instance();
+    if (settings == nullptr || _levelName->Items().Count() > 0) {
+        return;
+    }
+    settings->UpdateLevelQueues();
+    _levelName->Items().Clear();
+    for (const std::shared_ptr<LevelSettings>& level : settings->MainLevels()) {
+        _levelName->AddItem(level->Id(), level->Id());
+    }
+    for (const std::shared_ptr<LevelSettings>& level : settings->VipLevels()) {
+        _levelName->AddItem(level->Id(), std::string(VipPrefix) + level->Id());
+    }
+}
+
+void GameplayConsoleWindow::LoadSelectedLevel() {
+    const std::shared_ptr<GameSettings> settings = GameSettings::Instance();
+    GameManager* manager = GameManager::Instance();
+    const std::optional<std::string>& id = _levelName->Value();
+    // Nothing chosen: nothing to load, and the console must not leave a transition covering the screen.
+    if (manager == nullptr || settings == nullptr || !id) {
+        _closeAction();
+        return;
+    }
+    std::shared_ptr<LevelSettings> level = settings->GetLevelSettings(*id);
+    if (auto* map = quillora::ui::UIScreenLayout::FindScreen<city::CityScreen>(); map != nullptr && level) {
+        // From the map, the level comes the map's own way, so that it takes touches once the map has gone.
+        _closeAction();
+        map->StartLevel(std::move(level));
+        return;
+    }
+    if (level) {
+        manager->SetCurrentLevel(std::move(level));
+    }
+    manager->RestartLevel();
+    _closeAction();
 }
 
 void GameplayConsoleWindow::AddRemoteConfigSwitches() {
@@ -81,9 +142,14 @@ void GameplayConsoleWindow::AddHandControls() {
     Splitter::AddSplitter(window);
     ConsoleText::AddText(window, "Hand Type");
     ConsoleHorizontalLayout& row = ConsoleHorizontalLayout::AddHorizontalLayout(window);
+    _handType = &StringDropdown::AddStringDropdown(row);
+    for (const auto& [name, value] : engine::EnumOf<HandType>().Values()) {
+        _handType->AddItem(name);
+    }
+    _handType->SetSelectedItemIndex(0);
     SetFixedWidth(ConsoleButton::AddButton(row, "Enable Hand"), HandButtonWidth)
         .AddClickHandler([this](ConsoleButton&) {
-            HandForCreatives::EnableHand(HandType::White1);
+            HandForCreatives::EnableHand(static_cast<HandType>(std::max(_handType->SelectedItemIndex(), 0)));
             _closeAction();
         });
     SetFixedWidth(ConsoleButton::AddButton(row, "Disable Hand"), HandButtonWidth)
@@ -94,6 +160,10 @@ void GameplayConsoleWindow::AddHandControls() {
 }
 
 void GameplayConsoleWindow::OnConsoleOpening() {
+    FillLevels();
+    if (Level* level = Level::Current()) {
+        _levelName->SetValue(level->LevelSceneName());
+    }
     for (const std::function<void()>& refresh : _refreshSwitches) {
         refresh();
     }

@@ -5,6 +5,10 @@
 #include "devconsole/IConsoleOpeningHandler.h"
 #include "devconsole/widgets/CustomConsoleWindow.h"
 
+namespace vantor::devconsole {
+class StringDropdown;
+}
+
 namespace stowly {
 
 /// The "Gameplay" window: debug controls, the remote-configuration switches, the tutorial hand and gifts. Owned by
@@ -22,10 +26,18 @@ public:
     static void UnlockAllGifts();
 
 private:
+    void AddLevelControls();
+    /// Lists the main levels, then the VIP ones, at the first opening only.
+    void FillLevels();
+    /// Chooses the selected level and restarts into it; from the city, the city closes and starts it. Closes the
+    /// console in every case.
+    void LoadSelectedLevel();
     void AddRemoteConfigSwitches();
     void AddHandControls();
 
     std::function<void()> _closeAction;
+    vantor::devconsole::StringDropdown* _levelName = nullptr; // owned by the window's rows
+    vantor::devconsole::StringDropdown* _handType = nullptr;
     std::vector<std::function<void()>> _refreshSwitches;
 };
 

@@ -9,6 +9,8 @@
 #include "devconsole/widgets/ConsoleHorizontalLayout.h"
 #include "devconsole/widgets/ConsoleText.h"
 #include "devconsole/widgets/ConsoleWindow.h"
+#include "devconsole/widgets/dropdown/StringDropdown.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/types/JsonContext.h"
 #include "engine/core/types/Types.h"
 #include "game/records/GameSaveData.h"
@@ -31,14 +33,45 @@ SavesConsoleWindow::SavesConsoleWindow() {
         .SetTextAlignment(engine::TextAnchor::MiddleCenter)
         .SetColor(WarningColor);
     ConsoleHorizontalLayout& row = ConsoleHorizontalLayout::AddHorizontalLayout(window);
-    SetFixedWidth(ConsoleButton::AddButton(row, "Delete current save"), DoButtonWidth * 2)
-        .AddClickHandler([](ConsoleButton&) { GameSaveData::RemoveAndCloseApplication(); });
+    _actionsDropdown = &StringDropdown::AddStringDropdown(row);
+    _actionsDropdown->AddItems({"Selecat action", "Delete current save"}).SetSelectedItemIndex(0);
+    _actionsDropdown->AddValueChangedHandler(
+        [this](StringDropdown& actions) { _doActionButton->SetInteractable(actions.SelectedItemIndex() > 0); });
+    _doActionButton = &SetFixedWidth(ConsoleButton::AddButton(row, "Do"), DoButtonWidth);
+    _doActionButton->SetInteractable(false);
+    _doActionButton->AddClickHandler([this](ConsoleButton&) { OnDoButtonClick(); });
     ConsoleButton::AddButton(window, "Copy current save").AddClickHandler([](ConsoleButton&) {
         ConsoleUtils::SetClipboard(CurrentSaveJson());
     });
 }
 
-void SavesConsoleWindow::OnConsoleOpening() {}
+void SavesConsoleWindow::OnConsoleOpening() {
+    _actionsDropdown->SetSelectedItemIndex(0);
+    _doActionButton->SetInteractable(false);
+}
+
+void SavesConsoleWindow::AddSave(const std::string& name) {
+    AddSave(name, std::string(EmbeddedSavesRoot) + "/" + name);
+}
+
+void SavesConsoleWindow::AddSave(const std::string& name, const std::string& relatedPath) {
+    _actionsDropdown->AddItem(relatedPath, name);
+}
+
+void SavesConsoleWindow::OnDoButtonClick() {
+    const int index = _actionsDropdown->SelectedItemIndex();
+    if (index <= 0) {
+        return;
+    }
+    if (index == DeleteSaveIndex) {
+        GameSaveData::RemoveAndCloseApplication();
+        return;
+    }
+    const std::optional<std::string>& path = _actionsDropdown->Value();
+    if (std::optional<std::string> text = path ? engine::Assets::ReadText(*path) : std::nullopt) {
+        GameSaveData::WriteRawTextAndCloseApplication(*text);
+    }
+}
 
 std::string SavesConsoleWindow::CurrentSaveJson() {
     const GameSaveData* save = GameSaveData::Instance();

@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::string_view ColorOpen = "<color=#";
+constexpr std::string_view ColorOpen = "<color=";
 constexpr std::string_view ColorClose = "</color>";
 constexpr std::string_view BoldOpen = "<b>";
 constexpr std::string_view BoldClose = "</b>";
@@ -27,6 +27,17 @@ int HexValue(char c) {
         return c - 'A' + 10;
     }
     return -1;
+}
+
+// The few colour names that log and console texts use, besides "#RRGGBB" and "#RRGGBBAA".
+std::optional<glm::vec4> ParseNamedColor(std::string_view name) {
+    if (name == "red") {
+        return glm::vec4{1.0f, 0.0f, 0.0f, 1.0f};
+    }
+    if (name == "yellow") {
+        return glm::vec4{1.0f, 0.92f, 0.016f, 1.0f};
+    }
+    return std::nullopt;
 }
 
 std::optional<glm::vec4> ParseHexColor(std::string_view digits) {
@@ -71,7 +82,8 @@ public:
             if (end == std::string_view::npos) {
                 return 0;
             }
-            const auto color = ParseHexColor(rest.substr(ColorOpen.size(), end - ColorOpen.size()));
+            const std::string_view value = rest.substr(ColorOpen.size(), end - ColorOpen.size());
+            const auto color = value.starts_with('#') ? ParseHexColor(value.substr(1)) : ParseNamedColor(value);
             if (!color) {
                 return 0;
             }

@@ -23,7 +23,8 @@ struct StyledText {
     std::vector<StyleRun> runs;
 };
 
-/// Reads the few style tags that interface texts carry: `<color=#RRGGBB>` or `<color=#RRGGBBAA>` up to `</color>`,
+/// Reads the few style tags that interface texts carry: `<color=#RRGGBB>`, `<color=#RRGGBBAA>`,
+/// `<color=red>` or `<color=yellow>` up to `</color>`,
 /// and `<b>` up to `</b>`; they nest. Anything else that looks like a tag, and a closing tag with nothing open,
 /// stays in the text as it is, so that a stray "<" in a translation still shows.
 class RichText {

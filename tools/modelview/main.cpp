@@ -19,13 +19,16 @@ namespace {
 constexpr int DefaultTile = 320;
 constexpr int Supersample = 3;
 constexpr const char* Usage =
-    "usage: nookwise-modelview [--root DIR] [--tile PX] [--yaw DEG] [--pitch DEG] OUT.png MODEL...\n"
-    "Draws each MODEL (a path such as items/mug) into one tile of OUT.png.\n";
+    "usage: nookwise-modelview [--root DIR] [--tile PX] [--yaw DEG] [--pitch DEG] [--background COLOUR] OUT.png "
+    "MODEL...\n"
+    "Draws each MODEL (a path such as items/mug) into one tile of OUT.png, on a palette colour (default cream).\n"
+    "Models in cream that a material tints at run time (the people's parts) show best on another colour.\n";
 
 struct Options {
     std::filesystem::path root;
     int tile = DefaultTile;
     modelview::ViewAngle view;
+    std::string background = "cream";
     std::string output;
     std::vector<std::string> models;
 };
@@ -59,13 +62,16 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.view.yawDegrees = std::strtof(argv[++i], nullptr);
         } else if (arg == "--pitch" && hasValue) {
             options.view.pitchDegrees = std::strtof(argv[++i], nullptr);
+        } else if (arg == "--background" && hasValue) {
+            options.background = argv[++i];
         } else if (options.output.empty()) {
             options.output = arg;
         } else {
             options.models.push_back(arg);
         }
     }
-    return !options.output.empty() && !options.models.empty() && options.tile > 0;
+    return !options.output.empty() && !options.models.empty() && options.tile > 0 &&
+           engine::Palette::Contains(options.background);
 }
 
 bool SavePng(const modelview::Image& image, const std::string& path) {
@@ -104,13 +110,15 @@ int main(int argc, char** argv) {
     const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(options.models.size()))));
     const int rows = (static_cast<int>(options.models.size()) + columns - 1) / columns;
     modelview::Image sheet{columns * options.tile, rows * options.tile, {}};
-    sheet.pixels.assign(static_cast<std::size_t>(sheet.width * sheet.height), engine::Palette::Linear("cream"));
+    sheet.pixels.assign(static_cast<std::size_t>(sheet.width * sheet.height),
+                        engine::Palette::Linear(options.background));
 
     const engine::ModelLoader loader(options.root);
     int failures = 0;
     for (std::size_t m = 0; m < options.models.size(); ++m) {
         modelview::Image tile{options.tile, options.tile, {}};
-        tile.pixels.assign(static_cast<std::size_t>(options.tile * options.tile), engine::Palette::Linear("cream"));
+        tile.pixels.assign(static_cast<std::size_t>(options.tile * options.tile),
+                           engine::Palette::Linear(options.background));
         try {
             const engine::Mesh mesh = loader.Load(options.models[m]);
             modelview::DrawMesh(mesh, options.view, Supersample, tile);

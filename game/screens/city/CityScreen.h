@@ -66,6 +66,8 @@ public:
     CityMap* Map() const { return _map.Get(); }
     StartLevelControl* GetStartLevelControl() const { return _startLevelControl.Get(); }
     IntroControl* GetIntroControl() const { return _introControl.Get(); }
+    /// Closes the city behind the transit shadow and starts `level` as a taken order does (not as a replay).
+    void StartLevel(std::shared_ptr<LevelSettings> level) { CloseAndStartLevel(std::move(level), false); }
 
     /// Whether the level is completed and not reused.
     static bool IsLevelCompleted(const std::string& id);

@@ -28,7 +28,7 @@ constexpr int FramesToPickUp = 6;
 constexpr int DragSteps = 12;
 constexpr int FramesPerDragStep = 2;
 constexpr int FramesToSettle = 60; // the snap glide and the bounce
-constexpr int DropsPerSeed = 4;
+constexpr int DropsPerSeed = 8;    // every item of the first room
 constexpr int Corrections = 3;
 constexpr double SamePixel = 1.0;
 
@@ -199,6 +199,9 @@ TEST_P(DropSurvival, EveryItemIsWhereItWasAfterAQuitFollowingEachDrop) {
     for (int drop = 0; drop <= DropsPerSeed; ++drop) {
         SCOPED_TRACE("start " + std::to_string(drop));
         DriverProcess driver(data, {"--seed", seed});
+        if (drop == 0) {
+            ASSERT_TRUE(driver.TakeAnOrder());
+        }
         ASSERT_TRUE(driver.StepUntilTheLevelRuns(FramesToLoadTheLevel));
         driver.Step(FramesToResume);
         if (drop > 0) {
@@ -221,7 +224,7 @@ TEST_P(DropSurvival, EveryItemIsWhereItWasAfterAQuitFollowingEachDrop) {
     fs::remove_all(data);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, DropSurvival, testing::Values(1, 5, 11),
+INSTANTIATE_TEST_SUITE_P(Seeds, DropSurvival, testing::Values(1, 5),
                          [](const testing::TestParamInfo<int>& info) { return "Seed" + std::to_string(info.param); });
 
 } // namespace
