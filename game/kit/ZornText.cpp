@@ -1,5 +1,6 @@
 #include "game/kit/ZornText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -48,7 +49,6 @@ constexpr char32_t Space = U' ';
 constexpr int OutlineCopies = 8;
 constexpr float GrowPixels = 0.5f; // each glyph box grows by half a pixel on every side
 constexpr float SameSizeSquared = 1e-10f;
-constexpr int AtlasPage = 0; // world text draws from the atlas's first page
 constexpr const char* MeshName = "ZornText";
 
 // Pen offsets of the outline copies, in units of the outline size.
@@ -80,9 +80,9 @@ bool IsDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
 
-bool DrawsAtlas(const engine::Material& material, const engine::GlyphAtlas& atlas) {
+bool DrawsAtlasPage(const engine::Material& material, const engine::GlyphAtlas& atlas, int page) {
     const auto* texture = dynamic_cast<const engine::GlyphAtlasTexture*>(material.MainTexture().get());
-    return texture != nullptr && &texture->Atlas() == &atlas && texture->Page() == AtlasPage;
+    return texture != nullptr && &texture->Atlas() == &atlas && texture->Page() == page;
 }
 
 engine::Color Linear(const engine::Color& authored) {
@@ -167,7 +167,7 @@ void ZornText::SetFont(engine::Font* font) {
     }
     _font = font;
     if (_font != nullptr) {
-        _font->Library().Atlas().AtlasRebuilt.Subscribe(*this, &ZornText::OnAtlasRebuilt);
+        _font->Library().Atlas().AtlasRebuilt.Subscribe(*this, &ZornText::OnFontTextureRebuilt);
     }
     _dirty = AllDirty;
 }
@@ -447,12 +447,8 @@ void ZornText::RebuildMesh() {
     std::vector<engine::Vector3> positions(quads * 4);
     std::vector<engine::Color> colors(quads * 4, engine::Color(0, 0, 0, 0));
     std::vector<engine::Vector2> uv(quads * 4);
-    std::vector<std::uint32_t> indices(quads * 6);
-    for (std::size_t q = 0; q < quads; ++q) {
-        const auto base = static_cast<std::uint32_t>(4 * q);
-        const std::uint32_t triangles[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
-        std::copy(std::begin(triangles), std::end(triangles), indices.begin() + static_cast<std::ptrdiff_t>(6 * q));
-    }
+    // The atlas page of every quad; the slots of spaces stay degenerate on the first page.
+    std::vector<int> pageOf(quads, 0);
 
     const float d = LineStep();
     const float e = AscentPixels();
@@ -495,6 +491,7 @@ void ZornText::RebuildMesh() {
         for (std::size_t c = 0; c < 4; ++c) {
             colors[v + c] = color;
         }
+        pageOf[q] = std::max(g.page, 0);
     };
 
     const std::size_t outlineBlock = IsShadowActive() ? 1 : 0;
@@ -529,60 +526,83 @@ void ZornText::RebuildMesh() {
         y -= d;
     }
     _size = BlockSize(*info);
+    std::vector<std::vector<std::uint32_t>> pages(1);
+    for (std::size_t q = 0; q < quads; ++q) {
+        const auto page = static_cast<std::size_t>(pageOf[q]);
+        if (page >= pages.size()) {
+            pages.resize(page + 1);
+        }
+        const auto base = static_cast<std::uint32_t>(4 * q);
+        pages[page].insert(pages[page].end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
     _mesh->Clear();
     _mesh->SetPositions(std::move(positions));
     _mesh->SetColors(std::move(colors));
     _mesh->SetUv(std::move(uv));
-    _mesh->SetTriangles(std::move(indices));
+    _mesh->SetTriangles(std::move(pages[0]));
+    for (std::size_t page = 1; page < pages.size(); ++page) {
+        _mesh->AddSubMesh(pages[page]);
+    }
+    UpdateMaterials(pages.size());
 }
 
 // Materials ----------------------------------------------------------------------------------------------------------
 
 void ZornText::UpdateMaterial() {
+    const engine::MeshRenderer* renderer = Renderer();
+    const std::size_t pages = _mesh != nullptr ? _mesh->SubMeshes().size() : 0;
+    UpdateMaterials(std::max<std::size_t>({pages, renderer != nullptr ? renderer->SharedMaterials().size() : 0, 1}));
+}
+
+void ZornText::UpdateMaterials(std::size_t pages) {
     engine::MeshRenderer* renderer = Renderer();
     if (renderer == nullptr) {
         return;
     }
-    const std::shared_ptr<engine::Material> current = renderer->SharedMaterial();
-    const bool shared = ContainMaterial(current.get());
-    if (_color.a == 1.0f) {
-        const bool ofThisFont = shared && _font != nullptr && DrawsAtlas(*current, _font->Library().Atlas());
-        if (ofThisFont) {
-            return;
+    std::vector<std::shared_ptr<engine::Material>> materials = renderer->SharedMaterials();
+    materials.resize(pages);
+    const bool opaque = _color.a == 1.0f;
+    for (std::size_t p = 0; p < pages; ++p) {
+        const auto page = static_cast<int>(p);
+        std::shared_ptr<engine::Material>& material = materials[p];
+        const bool shared = ContainMaterial(material.get());
+        if (opaque) {
+            if (shared && _font != nullptr && DrawsAtlasPage(*material, _font->Library().Atlas(), page)) {
+                continue;
+            }
+            std::shared_ptr<engine::Material> found = FindMaterial(_font, page);
+            material = found != nullptr ? found : CreateMaterial(_font, true, page);
+            continue;
         }
-        if (current != nullptr && !shared) {
-            DestroyMaterial(current);
+        if (shared || material == nullptr) {
+            material = CreateMaterial(_font, false, page);
         }
-        std::shared_ptr<engine::Material> material = FindMaterial(_font);
-        renderer->SetSharedMaterial(material != nullptr ? material : CreateMaterial(_font, true));
-        return;
+        if (material != nullptr) {
+            material->SetFloat(AlphaColor, _color.a);
+        }
     }
-    if (_color.a < 1.0f && (shared || current == nullptr)) {
-        renderer->SetSharedMaterial(CreateMaterial(_font, false));
-    }
-    if (const std::shared_ptr<engine::Material> material = renderer->SharedMaterial()) {
-        material->SetFloat(AlphaColor, _color.a);
-    }
+    // Private materials left behind (opaque again, or fewer pages) go with the list they were dropped from.
+    renderer->SetSharedMaterials(std::move(materials));
 }
 
-std::shared_ptr<engine::Material> ZornText::FindMaterial(const engine::Font* font) {
+std::shared_ptr<engine::Material> ZornText::FindMaterial(const engine::Font* font, int page) {
     if (font == nullptr) {
         return nullptr;
     }
     for (const auto& material : MaterialsCache()) {
-        if (DrawsAtlas(*material, font->Library().Atlas())) {
+        if (DrawsAtlasPage(*material, font->Library().Atlas(), page)) {
             return material;
         }
     }
     return nullptr;
 }
 
-std::shared_ptr<engine::Material> ZornText::CreateMaterial(const engine::Font* font, bool addToCache) {
+std::shared_ptr<engine::Material> ZornText::CreateMaterial(const engine::Font* font, bool addToCache, int page) {
     if (font == nullptr) {
         return nullptr;
     }
     auto material = std::make_shared<engine::Material>(engine::Shader::Find(Shader));
-    material->SetMainTexture(std::make_shared<engine::GlyphAtlasTexture>(font->Library().Atlas(), AtlasPage));
+    material->SetMainTexture(std::make_shared<engine::GlyphAtlasTexture>(font->Library().Atlas(), page));
     if (addToCache) {
         material->SetName(font->Family());
         MaterialsCache().push_back(material);
@@ -600,7 +620,11 @@ std::size_t ZornText::CachedMaterialCount() {
 
 void ZornText::DestroyMaterial(const std::shared_ptr<engine::Material>& material) {
     engine::MeshRenderer* renderer = Renderer();
-    if (renderer != nullptr && renderer->SharedMaterial() == material) {
+    if (renderer == nullptr) {
+        return;
+    }
+    const auto& materials = renderer->SharedMaterials();
+    if (std::find(materials.begin(), materials.end(), material) != materials.end()) {
         renderer->SetSharedMaterials({});
     }
 }
@@ -615,7 +639,7 @@ void ZornText::HandleLateUpdate() {
     UpdateView(true);
 }
 
-void ZornText::OnAtlasRebuilt() {
+void ZornText::OnFontTextureRebuilt() {
     MarkMesh();
     UpdateView(false);
 }
@@ -625,9 +649,11 @@ void ZornText::HandleDestroyed() {
         _font->Library().Atlas().AtlasRebuilt.UnsubscribeAll(*this);
     }
     if (engine::MeshRenderer* renderer = Renderer()) {
-        const std::shared_ptr<engine::Material> material = renderer->SharedMaterial();
-        if (material != nullptr && !ContainMaterial(material.get())) {
-            DestroyMaterial(material);
+        for (const std::shared_ptr<engine::Material>& material : renderer->SharedMaterials()) {
+            if (material != nullptr && !ContainMaterial(material.get())) {
+                DestroyMaterial(material);
+                break;
+            }
         }
     }
     if (auto* filter = GetComponent<engine::MeshFilter>(); filter != nullptr && filter->SharedMesh() == _mesh) {

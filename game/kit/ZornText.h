@@ -118,13 +118,15 @@ public:
     /// Rebuilds what is marked; with `requestCharacters` first puts the text's glyphs into the atlas.
     void UpdateView(bool requestCharacters);
     void RebuildMesh();
+    /// Gives the renderer one material for each atlas page that the mesh draws from (sub-mesh p samples page p):
+    /// the shared ones of the font for an opaque text, private ones carrying the alpha for a translucent text.
     void UpdateMaterial();
 
-    /// The shared material of `font`'s atlas page, or null.
-    static std::shared_ptr<engine::Material> FindMaterial(const engine::Font* font);
-    /// A new material drawing `font`'s atlas; shared (cached, named after the font) when `addToCache`, else private
-    /// (no name).
-    static std::shared_ptr<engine::Material> CreateMaterial(const engine::Font* font, bool addToCache);
+    /// The shared material of page `page` of `font`'s atlas, or null.
+    static std::shared_ptr<engine::Material> FindMaterial(const engine::Font* font, int page = 0);
+    /// A new material drawing page `page` of `font`'s atlas; shared (cached, named after the font) when
+    /// `addToCache`, else private (no name).
+    static std::shared_ptr<engine::Material> CreateMaterial(const engine::Font* font, bool addToCache, int page = 0);
     /// Whether `material` is a shared one: it has a name.
     static bool ContainMaterial(const engine::Material* material);
     /// The shared materials made so far; those no text uses any more are dropped as the cache is walked.
@@ -138,7 +140,8 @@ protected:
 private:
     struct Quad;
     void MarkMesh() { _dirty |= zorntext::Mesh; }
-    void OnAtlasRebuilt();
+    void OnFontTextureRebuilt();
+    void UpdateMaterials(std::size_t pages);
     void DestroyMaterial(const std::shared_ptr<engine::Material>& material);
     float LineStep() const;
     float AscentPixels() const;

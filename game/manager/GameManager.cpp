@@ -29,14 +29,17 @@
 #include "game/records/GameSettings.h"
 #include "game/records/LevelSettings.h"
 #include "game/records/gallery/GalleryUtils.h"
+#include "game/screens/city/CityScreen.h"
 #include "game/screens/fail/FailScreen.h"
 #include "game/screens/gifts/GiftsScreen.h"
 #include "game/screens/hud/GameHudManager.h"
 #include "game/screens/result/ResultScreen.h"
 #include "game/screens/settings/SettingsScreen.h"
+#include "game/screens/start/StartScreen.h"
 #include "game/tutorials/framework/TutorialController.h"
 #include "toolkit/cameras/UICamera.h"
 #include "toolkit/save/GameDataManager.h"
+#include "ui/screens/UIScreenLayout.h"
 #include "ui/services/ads/AdsService.h"
 #include "ui/services/analytics/AnalyticsHelper.h"
 
@@ -605,47 +608,18 @@ engine::Task<void> GameManager::ShowCityAsync(std::function<void()> shownCallbac
     SetSettingsButtonMode(settings::SettingsScreenMode::Settings);
     SetLevelControlsVisible(false);
     SetDefaultLightEnabled(false);
-    GoToNextLevelInsteadOfCity(std::move(shownCallback));
-}
-
-// The city arrives with its own screen; until then leaving a level opens the next unfinished one.
-void GameManager::GoToNextLevelInsteadOfCity(std::function<void()> shownCallback) {
-    const std::shared_ptr<LevelSettings> next = NextUnfinishedLevel();
-    if (shownCallback) {
-        shownCallback();
-    }
-    if (next == nullptr) {
-        engine::Log::Warning("No level is left to play.");
-        if (GameHudManager* hud = GetHudManager()) {
+    const engine::Ref<GameManager> self(this);
+    city::CityScreen::Show({}, {}, false, {}, [self, shownCallback = std::move(shownCallback)](city::CityScreen&) {
+        if (shownCallback) {
+            shownCallback();
+        }
+        if (!self) {
+            return;
+        }
+        if (GameHudManager* hud = self->GetHudManager()) {
             hud->HideTransitShadow({}, ShadowLiftDelay);
         }
-        return;
-    }
-    SetCurrentLevel(next);
-    Save().LevelReplay = Save().IsCompletedLevel(next->Id());
-    SwitchToLevel();
-}
-
-std::shared_ptr<LevelSettings> GameManager::NextUnfinishedLevel() const {
-    const GameSaveData& save = Save();
-    const std::vector<std::shared_ptr<LevelSettings>>& levels = Settings().MainLevels();
-    std::vector<std::shared_ptr<LevelSettings>> playable;
-    for (const std::shared_ptr<LevelSettings>& level : levels) {
-        if (level != nullptr && !_failedLevels.contains(level->Id())) {
-            playable.push_back(level);
-        }
-    }
-    for (const std::shared_ptr<LevelSettings>& level : playable) {
-        if (!save.IsCompletedLevel(level->Id())) {
-            return level;
-        }
-    }
-    if (playable.empty()) {
-        return nullptr;
-    }
-    // Every level is done: they come round again in order of the level number.
-    const int count = static_cast<int>(playable.size());
-    return playable[static_cast<std::size_t>(((save.LevelNumber - 1) % count + count) % count)];
+    });
 }
 
 void GameManager::RestartLevel() {
@@ -654,6 +628,10 @@ void GameManager::RestartLevel() {
 
 engine::Task<void> GameManager::RestartLevelAsync() {
     HideAllTutorials();
+    if (StartScreen* start = quillora::ui::UIScreenLayout::FindScreen<StartScreen>();
+        start != nullptr && !_isLevelRunning) {
+        start->Unload();
+    }
     Save().CurrentLevel().Clear();
     co_await ReloadLevelAsync(true, vantor::EngineCancellationTokenSource::GlobalToken());
 }

@@ -161,8 +161,6 @@ private:
     void HandleResultClosed(bool isGiftUnlocked);
     int NextGiftIndex(int index) const;
     void HideAllTutorials();
-    void GoToNextLevelInsteadOfCity(std::function<void()> shownCallback);
-    std::shared_ptr<LevelSettings> NextUnfinishedLevel() const;
     engine::Task<void> ShowCityAsync(std::function<void()> shownCallback);
     engine::Task<void> SwitchToLevelAsync();
     engine::Task<void> RestartLevelAsync();

@@ -35,8 +35,8 @@
 namespace nookwise {
 namespace {
 
-// The room that a new player's game opens once the host has started.
-constexpr const char* FirstRoomSceneName = "lvl1";
+// The scene that a new player's game opens once the host has started: a new player starts in the city.
+constexpr const char* FirstSceneName = "CityScreen";
 
 using Steps = std::vector<std::string>;
 
@@ -273,8 +273,8 @@ TEST_F(GameStartTest, TheSplashShowsThroughTheHostsStartThenFadesAndGoes) {
     quillora::QuillAppSplash* splash = quillora::SceneSearch::FindFirstActive<quillora::QuillAppSplash>();
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(quillora::UICamera::Instance()->Camera()->ClearFlags(), engine::CameraClearFlags::SolidColor);
-    // The game manager's start loads the saved level behind the splash, so the splash never waits for it.
-    EXPECT_NE(engine::Scenes::Find(FirstRoomSceneName), nullptr);
+    // The game manager's start loads the city (or the saved level) behind the splash, so the splash never waits.
+    EXPECT_NE(engine::Scenes::Find(FirstSceneName), nullptr);
     Run(0.2);
     EXPECT_NE(quillora::SceneSearch::FindFirstActive<quillora::QuillAppSplash>(), nullptr); // fading
     EXPECT_EQ(quillora::UICamera::Instance()->Camera()->ClearFlags(), engine::CameraClearFlags::Depth);
@@ -292,7 +292,7 @@ TEST_F(GameStartTest, TheSplashIsTheStartScenesDrawnLogoNotTheProductName) {
               engine::SpriteLibrary::Load("sprites/logo/nookwise-splash.svg", stowly::Bootstrap::SplashPixelHeight));
 }
 
-TEST_F(GameStartTest, ACleanStartLogsNoErrorAndOpensTheFirstRoomAfterTheSplash) {
+TEST_F(GameStartTest, ACleanStartLogsNoErrorAndOpensTheCityAfterTheSplash) {
     Steps errors;
     engine::Log::MessageLogged().SubscribeFor(engine::ApplicationLifetime(), [&errors](const engine::LogEntry& entry) {
         if (entry.level >= engine::LogLevel::Error) {
@@ -301,7 +301,7 @@ TEST_F(GameStartTest, ACleanStartLogsNoErrorAndOpensTheFirstRoomAfterTheSplash) 
     });
     Start();
     Run(2.5);
-    EXPECT_NE(engine::Scenes::Find(FirstRoomSceneName), nullptr);
+    EXPECT_NE(engine::Scenes::Find(FirstSceneName), nullptr);
     EXPECT_EQ(engine::Log::ErrorCount(), 0u) << fmt::format("{}", fmt::join(errors, "\n"));
 }
 

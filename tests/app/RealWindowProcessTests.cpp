@@ -124,9 +124,16 @@ std::optional<Point> FirstPlaceOf(DriverProcess& driver, const std::string& item
     return std::nullopt;
 }
 
+/// A new player takes the first room's order in the city; both runs start from a save that holds that order taken,
+/// so that the room opens at once.
+void StoreTheFirstOrderTaken(const fs::path& data) {
+    fs::create_directories(data);
+    engine::KeyValueStore::Open(data / "prefs.db")->SetString(SaveKey, json{{"LevelName", "lvl1"}}.dump());
+}
+
 /// Plays the first drop in the driver and keeps the touches that made it, once the save shows the item placed.
 std::optional<Plan> PlanTheFirstDrop(const fs::path& data) {
-    fs::create_directories(data);
+    StoreTheFirstOrderTaken(data);
     DriverProcess driver(data, {"--seed", Seed, "--size", Size});
     if (!driver.StepUntilTheLevelRuns(FramesToLoadTheLevel)) {
         return std::nullopt;
@@ -338,7 +345,7 @@ json StoredRecord(const fs::path& data) {
 std::string PlayInTheRealWindow(const fs::path& xvfb, const Plan& plan, const fs::path& folder) {
     const fs::path data = folder / "data";
     fs::remove_all(data);
-    fs::create_directories(data);
+    StoreTheFirstOrderTaken(data);
     const VirtualDisplay display(xvfb, folder / "xvfb.log");
     if (display.Name().empty()) {
         return "Xvfb did not start";

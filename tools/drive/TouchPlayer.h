@@ -22,6 +22,10 @@ class SnapResult;
 class AbstractTargetPlace;
 } // namespace stowly
 
+namespace stowly::city {
+class CityScreen;
+}
+
 namespace nookwise::drive {
 
 /// Plays the running game towards a goal as a player would: it reads the scene to decide where to touch, and changes
@@ -81,10 +85,12 @@ private:
     bool AdvanceIntroduction();
     /// Taps the pin of an order, plain orders before VIP ones; false while a popup or the introduction shows.
     bool TapAnOrderPin();
+    /// Drags the map so that the pin of an order comes towards the middle of the screen.
+    bool DragTheMapTowardsAnOrder(const stowly::city::CityScreen& city);
     /// Accepts the order in the open start-level popup with its plain start button; a VIP card, which opens only
     /// for a ticket or an advert, is closed instead.
     bool AcceptTheOrder();
-    /// Whether the city shows, done with its introduction and popups, with an order pin a touch would reach.
+    /// Whether the city shows, done with its introduction and popups, with an order pin that takes taps.
     bool CityTakesOrders();
     /// Adds what the city shows to the progress marks.
     void AppendCityProgress(std::vector<long>& marks) const;

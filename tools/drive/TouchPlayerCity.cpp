@@ -1,9 +1,12 @@
 #include <vector>
 
 #include "engine/canvas/EventSystem.h"
+#include "engine/input/InputDevices.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "game/conversations/ConversationMessageView.h"
 #include "game/conversations/ConversationsController.h"
 #include "game/maps/city/CityMap.h"
@@ -11,6 +14,8 @@
 #include "game/maps/city/MapObjectButton.h"
 #include "game/maps/city/MapObjectButtonAnchor.h"
 #include "game/maps/city/Order.h"
+#include "game/records/GameSettings.h"
+#include "game/records/LevelSettings.h"
 #include "game/screens/city/CityScreen.h"
 #include "game/screens/city/IntroControl.h"
 #include "game/screens/city/StartLevelControl.h"
@@ -28,6 +33,12 @@ constexpr int CityAnswerFrames = 40;
 constexpr int TapsPerMessage = 20;
 constexpr int TriesPerPin = 4;
 constexpr int TriesPerCard = 6;
+/// Drags of the map towards an order whose pin is off the screen, their length in pixels, their steps and the frames
+/// the finger rests before it lifts.
+constexpr int MapDrags = 12;
+constexpr float MapDragPixels = 300.0f;
+constexpr int MapDragSteps = 20;
+constexpr int MapDragHoldFrames = 10;
 /// Frames that the city must stay ready before it counts as taking orders: a pin's growth and the map's glide.
 constexpr long CitySettleFrames = 60;
 
@@ -51,11 +62,23 @@ bool PopupShown(const stowly::city::CityScreen& city) {
     return (intro != nullptr && intro->IsShown()) || (popup != nullptr && popup->IsShown());
 }
 
-/// The order pins a touch would reach now, with their buildings; plain orders first, in building order.
-std::vector<std::pair<stowly::city::MapObject*, stowly::city::MapObjectButton*>>
-ReachablePins(const stowly::city::CityScreen& city) {
-    std::vector<std::pair<stowly::city::MapObject*, stowly::city::MapObjectButton*>> plain;
-    std::vector<std::pair<stowly::city::MapObject*, stowly::city::MapObjectButton*>> vip;
+/// Where the level stands in the game's list of rooms; the list's length for one that is not on it.
+std::size_t PlaceInTheLevelList(const stowly::LevelSettings& level) {
+    const auto& levels = stowly::GameSettings::Instance()->MainLevels();
+    std::size_t at = 0;
+    while (at < levels.size() && (levels[at] == nullptr || levels[at]->Id() != level.Id())) {
+        ++at;
+    }
+    return at;
+}
+
+using Pin = std::pair<stowly::city::MapObject*, stowly::city::MapObjectButton*>;
+
+/// The order pins a touch would reach now, with their buildings: plain orders first, the earliest room of the
+/// game's list first, so that a run plays the rooms in their order.
+std::vector<Pin> ReachablePins(const stowly::city::CityScreen& city) {
+    std::vector<Pin> plain;
+    std::vector<Pin> vip;
     stowly::city::CityMap* map = city.Map();
     engine::EventSystem* events = engine::EventSystem::Current();
     if (map == nullptr || events == nullptr) {
@@ -75,8 +98,38 @@ ReachablePins(const stowly::city::CityScreen& city) {
         }
         (building->GetOrder()->IsVip() ? vip : plain).emplace_back(building, pin);
     }
-    plain.insert(plain.end(), vip.begin(), vip.end());
-    return plain;
+    // Earliest room first, scanned for the minimum so that equals keep the building order.
+    std::vector<Pin> ordered;
+    while (!plain.empty()) {
+        auto earliest = plain.begin();
+        for (auto pin = plain.begin(); pin != plain.end(); ++pin) {
+            if (PlaceInTheLevelList(*pin->first->GetOrder()->Level()) <
+                PlaceInTheLevelList(*earliest->first->GetOrder()->Level())) {
+                earliest = pin;
+            }
+        }
+        ordered.push_back(*earliest);
+        plain.erase(earliest);
+    }
+    ordered.insert(ordered.end(), vip.begin(), vip.end());
+    return ordered;
+}
+
+/// Whether some order's pin shows and takes taps, on the screen or off it.
+bool PinsShown(const stowly::city::CityScreen& city) {
+    stowly::city::CityMap* map = city.Map();
+    if (map == nullptr) {
+        return false;
+    }
+    for (stowly::city::MapObject* building : map->GetMapObjectsWithOrder()) {
+        const stowly::city::MapObjectButtonAnchor* anchor = building->ButtonAnchor();
+        const stowly::city::MapObjectButton* pin = anchor != nullptr ? anchor->Button() : nullptr;
+        const quillora::ui::QuillButton* button = pin != nullptr ? pin->Button() : nullptr;
+        if (button != nullptr && button->IsActiveAndEnabled() && button->IsInteractable()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -127,8 +180,39 @@ bool TouchPlayer::TapAnOrderPin() {
         Frames(CityAnswerFrames);
         return true;
     }
-    if (_lastDoing.empty() || _lastDoing.rfind("tapping the pin", 0) != 0) {
-        _lastDoing = "finding an order pin in the city";
+    return DragTheMapTowardsAnOrder(*city);
+}
+
+bool TouchPlayer::DragTheMapTowardsAnOrder(const stowly::city::CityScreen& city) {
+    _lastDoing = "finding an order pin in the city";
+    stowly::city::CityMap* map = city.Map();
+    const engine::Camera* camera = map != nullptr ? map->Camera() : nullptr;
+    if (camera == nullptr || !TryOnce("dragging the map", MapDrags)) {
+        return false;
+    }
+    const engine::Vector2 middle{static_cast<float>(engine::Screen::Width()) * 0.5f,
+                                 static_cast<float>(engine::Screen::Height()) * 0.5f};
+    for (stowly::city::MapObject* building : map->GetMapObjectsWithOrder()) {
+        const engine::Transform& anchor =
+            building->ButtonAnchor() != nullptr ? building->ButtonAnchor()->GetTransform() : building->GetTransform();
+        const engine::Vector3 screen = camera->WorldToScreenPoint(anchor.Position());
+        engine::Vector2 shift = middle - engine::Vector2{screen.x, screen.y};
+        if (shift.Magnitude() > MapDragPixels) {
+            shift = shift.Normalized() * MapDragPixels;
+        }
+        _lastDoing = "dragging the map towards the order at " + building->Id();
+        // A slow drag held still at its end, so that the map stops where the finger leaves it.
+        engine::InputDevices::InjectTouch(0, engine::TouchAction::Down, middle.x, middle.y);
+        Frames(2);
+        for (int step = 1; step <= MapDragSteps; ++step) {
+            const engine::Vector2 at = middle + shift * (static_cast<float>(step) / MapDragSteps);
+            engine::InputDevices::InjectTouch(0, engine::TouchAction::Move, at.x, at.y);
+            Frames(1);
+        }
+        Frames(MapDragHoldFrames);
+        engine::InputDevices::InjectTouch(0, engine::TouchAction::Up, middle.x + shift.x, middle.y + shift.y);
+        Frames(CityAnswerFrames);
+        return true;
     }
     return false;
 }
@@ -166,7 +250,7 @@ bool TouchPlayer::AcceptTheOrder() {
 
 bool TouchPlayer::CityTakesOrders() {
     const stowly::city::CityScreen* city = ShownCity();
-    const bool ready = city != nullptr && city->Interactable() && !PopupShown(*city) && !ReachablePins(*city).empty();
+    const bool ready = city != nullptr && city->Interactable() && !PopupShown(*city) && PinsShown(*city);
     // Pins grow in and the map glides to the first one: the city takes orders once that has settled.
     _cityReadyFrames = ready ? _cityReadyFrames + 1 : 0;
     return _cityReadyFrames > CitySettleFrames;

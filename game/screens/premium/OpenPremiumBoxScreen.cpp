@@ -97,16 +97,16 @@ void OpenPremiumBoxScreen::OnLoaded(std::shared_ptr<Input> input) {
     ForceRebuildLayoutImmediate();
     if (engine::CanvasGroup* shade = _shade.Get()) {
         shade->SetAlpha(0.0f);
-        FadeGroup(*shade, 1.0f, Duration, engine::Ease::OutQuad);
+        FadeGroup(*shade, 1.0f, Duration, FadeInEase);
     }
     if (engine::Text* text = _text.Get()) {
         text->GetTransform().SetLocalScale(engine::Vector3(0, 0, 0));
-        Scale(text->GetTransform(), 1.0f, TextDelay, engine::Ease::OutBack, this);
+        Scale(text->GetTransform(), 1.0f, TextDelay, ShowEase, this);
     }
     if (quillora::ui::RewardedVideoButtonModule* module = _openBoxButton.Get()) {
         module->GetSceneObject().SetActive(true);
         module->GetTransform().SetLocalScale(engine::Vector3(0, 0, 0));
-        Scale(module->GetTransform(), 1.0f, _text ? TextDelay : 0.0f, engine::Ease::OutBack, this);
+        Scale(module->GetTransform(), 1.0f, _text ? TextDelay : 0.0f, ShowEase, this);
         quillora::analytics::AnalyticsHelper::TrackRewardedVideoOffer(Placement);
     }
     if (quillora::ui::QuillButton* close = _closeButton.Get()) {
@@ -118,7 +118,7 @@ void OpenPremiumBoxScreen::OnLoaded(std::shared_ptr<Input> input) {
             [target] {
                 if (target) {
                     target->SetInteractable(true);
-                    FadeButton(*target, 1.0f, Duration, engine::Ease::OutQuad);
+                    FadeButton(*target, 1.0f, Duration, FadeInEase);
                 }
             },
             true)
@@ -164,10 +164,10 @@ void OpenPremiumBoxScreen::Close(Output output) {
     KillTweens();
     if (quillora::ui::QuillButton* close = _closeButton.Get();
         close != nullptr && close->GetSceneObject().ActiveSelf()) {
-        FadeButton(*close, 0.0f, Duration, engine::Ease::InQuad);
+        FadeButton(*close, 0.0f, Duration, FadeOutEase);
     }
     if (engine::Text* text = _text.Get()) {
-        Scale(text->GetTransform(), 0.0f, 0.0f, engine::Ease::InBack, this);
+        Scale(text->GetTransform(), 0.0f, 0.0f, HideEase, this);
     }
     engine::Ref<OpenPremiumBoxScreen> self(*this);
     auto finish = [self, output] {
@@ -180,7 +180,7 @@ void OpenPremiumBoxScreen::Close(Output output) {
         finish();
         return;
     }
-    FadeGroup(*shade, 0.0f, Duration, engine::Ease::InQuad).OnComplete(finish);
+    FadeGroup(*shade, 0.0f, Duration, FadeOutEase).OnComplete(finish);
 }
 
 void OpenPremiumBoxScreen::OnBackButtonPressed(quillora::IBackButtonPressedEventArgs& args) {

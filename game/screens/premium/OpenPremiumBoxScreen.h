@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
+#include "engine/tween/Easing.h"
 #include "ui/screens/UIScreen.h"
 
 namespace engine {
@@ -48,6 +49,10 @@ public:
     static constexpr const char* Placement = "ad_rewarded_premium_box";
     static constexpr float CloseButtonDelay = 3.0f;
     static constexpr float Duration = 0.5f;
+    static constexpr engine::Ease ShowEase = engine::Ease::OutBack;
+    static constexpr engine::Ease FadeInEase = engine::Ease::OutQuad;
+    static constexpr engine::Ease HideEase = engine::Ease::InBack;
+    static constexpr engine::Ease FadeOutEase = engine::Ease::InQuad;
 
     /// "_shade", "_text", "_openBoxButton", "_closeButton".
     static void Describe(engine::TypeBuilder<OpenPremiumBoxScreen>& type);

@@ -118,7 +118,7 @@ void PremiumBoxOfferScreen::OnLoaded(std::shared_ptr<Input> input) {
     ForceRebuildLayoutImmediate();
     if (engine::CanvasGroup* shade = _shade.Get()) {
         shade->SetAlpha(0.0f);
-        FadeGroup(*shade, 1.0f, Duration, engine::Ease::OutQuad);
+        FadeGroup(*shade, 1.0f, Duration, FadeInEase);
     }
     if (engine::Image* box = _box.Get()) {
         box->GetSceneObject().SetActive(true);
@@ -146,7 +146,7 @@ void PremiumBoxOfferScreen::OnLoaded(std::shared_ptr<Input> input) {
             [target] {
                 if (target) {
                     target->SetInteractable(true);
-                    FadeButton(*target, 1.0f, Duration, engine::Ease::OutQuad);
+                    FadeButton(*target, 1.0f, Duration, FadeInEase);
                 }
             },
             true)
@@ -196,7 +196,7 @@ void PremiumBoxOfferScreen::Close(Output output) {
     KillTweens();
     if (quillora::ui::QuillButton* close = _closeButton.Get();
         close != nullptr && close->GetSceneObject().ActiveSelf()) {
-        FadeButton(*close, 0.0f, Duration, engine::Ease::InQuad);
+        FadeButton(*close, 0.0f, Duration, FadeOutEase);
     }
     if (TicketRewardedVideoButtonModule* module = _giftRewardedVideoButton.Get();
         module != nullptr && module->GetSceneObject().ActiveSelf()) {
@@ -224,7 +224,7 @@ void PremiumBoxOfferScreen::Close(Output output) {
         finish();
         return;
     }
-    FadeGroup(*shade, 0.0f, Duration, engine::Ease::InQuad).SetDelay(delay).OnComplete(finish);
+    FadeGroup(*shade, 0.0f, Duration, FadeOutEase).SetDelay(delay).OnComplete(finish);
 }
 
 void PremiumBoxOfferScreen::OnBackButtonPressed(quillora::IBackButtonPressedEventArgs& args) {

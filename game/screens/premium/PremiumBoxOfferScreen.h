@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
+#include "engine/tween/Easing.h"
 #include "ui/screens/UIScreen.h"
 
 namespace engine {
@@ -48,6 +49,8 @@ public:
     static constexpr const char* Placement = "ad_rewarded_premium_box";
     static constexpr float CloseButtonDelay = 3.0f;
     static constexpr float Duration = 0.5f;
+    static constexpr engine::Ease FadeInEase = engine::Ease::OutQuad;
+    static constexpr engine::Ease FadeOutEase = engine::Ease::InQuad;
 
     /// "_shade", "_header", "_description", "_giftRewardedVideoButton", "_closeButton", "_box".
     static void Describe(engine::TypeBuilder<PremiumBoxOfferScreen>& type);

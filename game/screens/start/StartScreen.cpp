@@ -138,6 +138,15 @@ void StartScreen::Close(Output output) {
         true);
 }
 
+void StartScreen::Unload() {
+    if (IsClosing()) {
+        return;
+    }
+    ClosingStarted();
+    KillTweens();
+    UnloadScene({});
+}
+
 void StartScreen::HandleDestroyed() {
     KillTweens();
     Base::HandleDestroyed();

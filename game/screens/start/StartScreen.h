@@ -52,6 +52,9 @@ public:
     void OnLoaded(std::shared_ptr<Input> input) override;
     /// Animates out, then closes.
     void Close(Output output = {}) override;
+    /// Unloads the screen's scene without animating out and without a result: a restart drops an open start
+    /// screen this way. Later calls, and calls while closing, do nothing.
+    void Unload();
 
     const Input* Parameters() const { return _params.get(); }
     bool IsCaptionShown() const;

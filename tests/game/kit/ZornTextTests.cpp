@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/GlyphAtlasTexture.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -7,6 +8,7 @@
 #include "engine/render/geometry/Mesh.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/text/Utf8.h"
 #include "game/kit/ZornText.h"
 #include "tests/game/kit/KitFixture.h"
 
@@ -147,6 +149,45 @@ TEST_F(ZornTextTest, OpaqueTextsShareAMaterialAndATranslucentOneGetsItsOwn) {
     Frame();
     EXPECT_EQ(second.Renderer()->SharedMaterial(), shared);
     EXPECT_EQ(ZornText::CachedMaterialCount(), 1u);
+}
+
+TEST_F(ZornTextTest, GlyphsOnALaterAtlasPageDrawWithThatPagesMaterial) {
+    ZornText& text = Text("a");
+    Frame();
+    // Characters of a large script fill the first page until one lands on the next.
+    engine::Font& font = *text.Font();
+    constexpr char32_t FirstIdeograph = 0x4E00;
+    constexpr int MostIdeographs = 8000;
+    engine::CharacterInfo info;
+    char32_t late = FirstIdeograph;
+    for (int i = 0; i < MostIdeographs && info.page == 0; ++i) {
+        late = FirstIdeograph + static_cast<char32_t>(i);
+        font.GetCharacterInfo(late, static_cast<float>(text.FontSize()), info);
+    }
+    ASSERT_EQ(info.page, 1) << "the first page filled up";
+    std::string both = "a";
+    engine::Utf8::Append(both, late);
+    text.SetText(both);
+    Frame();
+
+    const engine::Mesh& mesh = *text.GetMesh();
+    ASSERT_EQ(mesh.SubMeshes().size(), 2u) << "one sub-mesh per page";
+    const auto& materials = text.Renderer()->SharedMaterials();
+    ASSERT_EQ(materials.size(), 2u);
+    for (int page = 0; page < 2; ++page) {
+        const auto* texture = dynamic_cast<const engine::GlyphAtlasTexture*>(
+            materials[static_cast<std::size_t>(page)]->MainTexture().get());
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->Page(), page);
+        EXPECT_EQ(mesh.SubMeshes()[static_cast<std::size_t>(page)].indexCount, 6u) << "one glyph on each page";
+    }
+
+    text.SetColor({1, 1, 1, 0.5f});
+    Frame();
+    for (const auto& material : text.Renderer()->SharedMaterials()) {
+        EXPECT_TRUE(material->Name().empty()) << "a translucent text has a private material for every page";
+        EXPECT_FLOAT_EQ(material->GetFloat(ZornText::AlphaColor), 0.5f);
+    }
 }
 
 } // namespace

@@ -122,6 +122,10 @@ public:
         return false;
     }
 
+    /// A new player starts in the city: the touch player takes an order there (`play order`) and its level starts;
+    /// whether it did.
+    bool TakeAnOrder() { return Ask("play order").value("ok", false); }
+
     /// A touch of finger 0 at `x`, `y` held for two frames.
     void Touch(double x, double y) {
         Ask("down 0 " + std::to_string(x) + " " + std::to_string(y));

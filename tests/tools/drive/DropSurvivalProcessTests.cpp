@@ -199,6 +199,9 @@ TEST_P(DropSurvival, EveryItemIsWhereItWasAfterAQuitFollowingEachDrop) {
     for (int drop = 0; drop <= DropsPerSeed; ++drop) {
         SCOPED_TRACE("start " + std::to_string(drop));
         DriverProcess driver(data, {"--seed", seed});
+        if (drop == 0) {
+            ASSERT_TRUE(driver.TakeAnOrder());
+        }
         ASSERT_TRUE(driver.StepUntilTheLevelRuns(FramesToLoadTheLevel));
         driver.Step(FramesToResume);
         if (drop > 0) {

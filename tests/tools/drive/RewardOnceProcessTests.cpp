@@ -87,9 +87,10 @@ TEST_P(RewardOnce, AFinishedLevelPaysExactlyOnceWhereverTheGameIsLeft) {
     json reward;
     {
         Driver driver(data);
+        ASSERT_TRUE(driver.TakeAnOrder());
         ASSERT_TRUE(driver.StepUntilTheLevelRuns(FramesToLoadTheLevel));
         start = driver.Record();
-        ASSERT_EQ(start.value("LevelName", json()), "lvl1") << "the first start opens the first room";
+        ASSERT_EQ(start.value("LevelName", json()), "lvl1") << "the first order is the first room";
         reward = driver.Ask("settings").value("value", json()).at("_firstLevelReward");
         driver.Ask("step " + std::to_string(FramesForTheBoxToLand));
         // The space key completes the running stage once its box has landed; until then it is pressed again.

@@ -57,16 +57,38 @@ std::vector<std::string> CompletedLevels(const json& recordAnswer) {
     return recordAnswer["value"]["_completedLevels"].get<std::vector<std::string>>();
 }
 
-// The whole game so far, by touches alone: the first level, its result screen's reward, the second level.
-TEST(TouchPlayerProcess, FinishesBothLevelsFromAnEmptyDataFolderWithNoErrorLogged) {
-    const DriverRun run = PlayInFreshFolder("both", "", "play level\nrecord\nplay level\nrecord\nstats\nquit\n");
+std::size_t OrdersOf(const json& recordAnswer, const std::string& level) {
+    std::size_t count = 0;
+    for (const json& order : recordAnswer["value"]["_cityData"]["_orders"]) {
+        count += order["LevelId"] == level;
+    }
+    return count;
+}
+
+// The whole loop by touches alone, twice: the city with its first customer, the order, the room, its result and
+// gift, and the city again with the next orders.
+TEST(TouchPlayerProcess, GoesFromTheCityThroughTwoOrderedRoomsBackToTheCityWithNoErrorLogged) {
+    const DriverRun run = PlayInFreshFolder("loop", "",
+                                            "play city\nrecord\nplay order\nrecord\nplay level\nplay city\nrecord\n"
+                                            "play order\nplay level\nplay city\nrecord\nstats\nquit\n");
     ASSERT_EQ(run.status, 0);
-    ASSERT_EQ(run.answers.size(), 6u);
-    EXPECT_TRUE(run.answers[0]["ok"].get<bool>()) << run.answers[0].dump();
-    EXPECT_EQ(CompletedLevels(run.answers[1]), std::vector<std::string>{"lvl1"});
-    EXPECT_TRUE(run.answers[2]["ok"].get<bool>()) << run.answers[2].dump();
-    EXPECT_EQ(CompletedLevels(run.answers[3]), (std::vector<std::string>{"lvl1", "lvl2"}));
-    EXPECT_EQ(run.answers[4]["errors"], 0);
+    ASSERT_EQ(run.answers.size(), 13u);
+    for (const std::size_t play : {0u, 2u, 4u, 5u, 7u, 8u, 9u}) {
+        EXPECT_TRUE(run.answers[play]["ok"].get<bool>()) << play << ": " << run.answers[play].dump();
+    }
+    const json& firstVisit = run.answers[1];
+    EXPECT_EQ(firstVisit["value"]["LevelNumber"], 1);
+    EXPECT_EQ(firstVisit["value"]["_cityData"]["_orders"].size(), 1u) << "one customer on the first visit";
+    EXPECT_EQ(OrdersOf(firstVisit, "lvl1"), 1u);
+    EXPECT_EQ(run.answers[3]["value"]["LevelName"], "lvl1") << "the accepted order's room runs";
+    const json& secondVisit = run.answers[6];
+    EXPECT_EQ(CompletedLevels(secondVisit), std::vector<std::string>{"lvl1"});
+    EXPECT_EQ(secondVisit["value"]["LevelNumber"], 2);
+    EXPECT_EQ(OrdersOf(secondVisit, "lvl1"), 0u) << "the first room is never ordered again";
+    EXPECT_EQ(secondVisit["value"]["_cityData"]["_orders"].size(), 2u);
+    EXPECT_EQ(CompletedLevels(run.answers[10]), (std::vector<std::string>{"lvl1", "lvl2"}));
+    EXPECT_EQ(run.answers[10]["value"]["LevelNumber"], 3);
+    EXPECT_EQ(run.answers[11]["errors"], 0);
 }
 
 TEST(TouchPlayerProcess, TheLevelOptionStartsThatLevelWhoseStageAndLevelArePlayedToTheirEnd) {

@@ -64,6 +64,16 @@ TEST_F(StartScreenTest, ALevelShowsTheCaptionWithItsNumberAndATapCloses) {
     EXPECT_EQ(quillora::ui::UIScreenLayout::FindScreen<StartScreen>(), nullptr);
 }
 
+TEST_F(StartScreenTest, UnloadingDropsTheScreenWithoutAResult) {
+    StartScreen& screen = Open(1);
+    Seconds(0.5);
+    screen.Unload();
+    Seconds(0.2);
+    EXPECT_EQ(quillora::ui::UIScreenLayout::FindScreen<StartScreen>(), nullptr);
+    Seconds(1.0);
+    EXPECT_EQ(closed, 0) << "a dropped start screen tells no one it closed";
+}
+
 class StartScreenLookTest : public StartScreenTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(StartScreenLookTest, DrawsInTheGamesLookOnPhoneAndTablet) {
