@@ -269,6 +269,7 @@ void ContentCheck::CheckScene(const std::string& sceneName) {
     ReportErrors(where);
     if (scene != nullptr && engine::Scenes::Find(sceneName) == scene) {
         CheckUniquePaths(*scene, where);
+        CheckHome(*scene, where);
         engine::Scenes::Unload(*scene);
         _environment.RunFrames(2);
         ReportErrors(where);

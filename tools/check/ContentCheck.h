@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,12 @@ class Scene;
 namespace nookwise {
 class Runtime;
 }
+
+namespace stowly::home {
+class HomeMap;
+class MapObject;
+class MapZone;
+} // namespace stowly::home
 
 namespace nookwise::check {
 
@@ -59,12 +67,23 @@ public:
     /// Any other scene (a screen), loaded beside the running game and unloaded again.
     void CheckScene(const std::string& sceneName);
 
+    /// The home's rules on a loaded house scene: every object has one default look and exactly three others with
+    /// models of their own and their colliders, a pin anchor and a customer point; every room has a door obstacle, a
+    /// shade, a pin anchor and an open point; the map has two idle points or more and zooms through 1 and 1.3; the
+    /// progression names objects only, each room's contiguously, and leaves no room out; the first room stays lit,
+    /// opens with "R01_OpenZone" and starts its story with "RemoveOldStuffAction".
+    void CheckHome(const engine::Scene& scene, const std::string& where);
+
     const std::vector<Problem>& Problems() const { return _problems; }
 
 private:
     void CheckUniquePaths(const engine::Scene& scene, const std::string& where);
     void CheckLevelObjects(const engine::Scene& scene, const std::string& where);
     void ReportErrors(const std::string& where);
+    void CheckHomeObject(const stowly::home::MapObject& object, const std::string& where);
+    void CheckHomeSettings(const stowly::home::HomeMap& map,
+                           const std::map<std::string, const stowly::home::MapZone*>& zoneOfObject,
+                           const std::map<std::string, const stowly::home::MapZone*>& zones, const std::string& at);
     void Report(std::string where, std::string what);
 
     CheckEnvironment& _environment;

@@ -55,6 +55,8 @@ public:
     const std::vector<engine::Ref<MapObject>>& MapObjects() const { return _mapObjects; }
     MapZoneRemoveOldStuffStep* RemoveOldStuffStep() const { return _removeOldStuffStep.Get(); }
     engine::SceneObject* Shade() const { return _shade.Get(); }
+    /// The obstacle that keeps walkers out while the room is closed; null when the room has none.
+    engine::NavMeshObstacle* Door() const { return _door.Get(); }
     bool AllowDarkTheme() const { return _allowDarkTheme; }
     MapZoneTheme ZoneTheme() const { return _zoneTheme; }
     int ZoneIndex() const { return _zoneIndex; }

@@ -32,6 +32,7 @@
 #include "game/screens/city/IntroControl.h"
 #include "game/screens/city/StartLevelControl.h"
 #include "game/screens/gallery/GalleryController.h"
+#include "game/screens/home/HomeScreen.h"
 #include "game/tutorials/ClickTutorial.h"
 #include "game/tutorials/ClickTutorialExtensions.h"
 #include "game/tutorials/framework/TutorialController.h"
@@ -530,6 +531,25 @@ void CityScreen::OnHomeButtonClicked() {
     DismissTapToHomeTutorial();
     // The home screen keeps and restores shadow settings of its own; the city's are put back before it opens.
     RestoreShadowSettings();
+    // The house covers the town while it is open: the town's map sleeps until the home closes.
+    SetInteractable(false);
+    engine::Ref<CityScreen> self(*this);
+    home::HomeScreen::Show(
+        {},
+        [self](const std::any&) {
+            if (self) {
+                if (self->_map) {
+                    self->_map->GetSceneObject().SetActive(true);
+                }
+                self->SetInteractable(true);
+            }
+        },
+        true,
+        [self] {
+            if (self && self->_map) {
+                self->_map->GetSceneObject().SetActive(false);
+            }
+        });
 }
 
 void CityScreen::ShowTapToPinTutorial(MapObject* mapObject) {

@@ -116,6 +116,9 @@ void HomeScreen::OnLoaded(std::any parameters) {
     }
     if (engine::Canvas* canvas = GetCanvas()) {
         canvas->SetPlaneDistance(CanvasPlaneDistance);
+        // The buttons' show animations start from where the layout puts them, so the screen is laid out first.
+        canvas->PlaceOnScreen();
+        ForceRebuildLayoutImmediate();
     }
     _cachedShadowDistance = engine::QualitySettings::ShadowDistance();
     if (camera != nullptr) {
