@@ -1,5 +1,6 @@
 #include "app/types/GameTypes.h"
 #include "devconsole/InternalResources.h"
+#include "devconsole/fps/FpsMeterOverlay.h"
 #include "devconsole/log/EngineLogConsolePage.h"
 #include "devconsole/log/EngineLogOverlay.h"
 #include "devconsole/log/LogRecordDetailsView.h"
@@ -56,6 +57,7 @@ void RegisterConsoleTypes() {
     Types::Register<HotKeyEngineInputHandler>("HotKeyEngineInputHandler");
     Types::Register<OverlayButtonTriggerView>("OverlayButtonTriggerView");
     Types::Register<UiMovableObject>("UiMovableObject");
+    Types::Register<FpsMeterOverlay>("FpsMeterOverlay");
     Types::Register<EngineLogConsolePage>("EngineLogConsolePage");
     Types::Register<EngineLogOverlay>("EngineLogOverlay");
     Types::Register<OverlayCounter>("OverlayCounter");

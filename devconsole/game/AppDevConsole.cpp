@@ -1,5 +1,6 @@
 #include "devconsole/game/AppDevConsole.h"
 
+#include "devconsole/fps/FpsMeterOverlay.h"
 #include "devconsole/game/GameplayConsoleWindow.h"
 #include "devconsole/game/SavesConsoleWindow.h"
 #include "devconsole/log/EngineLogConsolePage.h"
@@ -98,6 +99,7 @@ AppDevConsole::AppDevConsole() = default;
 AppDevConsole::~AppDevConsole() = default;
 
 void AppDevConsole::OnInitialize(IDevConsoleDesigner& console) {
+    FpsMeterOverlay::AddFpsMeterOverlay(console);
     EngineLogConsolePage::AddEngineLogPage(console).SetShowErrors(true);
     ConsolePage& general = ConsolePage::AddPage(console, "General", true);
     AddGeneralWindow(general);
