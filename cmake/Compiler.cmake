@@ -2,8 +2,12 @@
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-    set(CMAKE_C_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
-    set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+    # The cache must see through the precompiled header and hit across checkouts in other folders.
+    set(ccache_launcher "${CMAKE_COMMAND}" -E env
+        "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+        "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 "${CCACHE_PROGRAM}")
+    set(CMAKE_C_COMPILER_LAUNCHER ${ccache_launcher})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${ccache_launcher})
 endif()
 
 find_program(MOLD_PROGRAM mold)
@@ -16,7 +20,9 @@ target_compile_options(nookwise_options INTERFACE
     -Wall -Wextra -Wpedantic -Werror
     -Wno-unused-parameter -Wno-missing-field-initializers -Wno-gnu-zero-variadic-macro-arguments
     -ffp-contract=off
-    -fno-fast-math)
+    -fno-fast-math
+    # A timestamp in the precompiled header would make every compile that uses it uncacheable.
+    "SHELL:-Xclang -fno-pch-timestamp")
 target_compile_definitions(nookwise_options INTERFACE GLM_FORCE_LEFT_HANDED GLM_FORCE_DEPTH_ZERO_TO_ONE=0)
 
 if(NOOKWISE_SANITIZE)
