@@ -14,6 +14,7 @@
 #include "devconsole/view/ConsoleOverlay.h"
 #include "devconsole/view/ConsoleView.h"
 #include "devconsole/view/DimensionsChangeHandler.h"
+#include "devconsole/view/NestedScrollRect.h"
 #include "devconsole/widgets/ConsoleButton.h"
 #include "devconsole/widgets/ConsoleFlexibleSpace.h"
 #include "devconsole/widgets/ConsoleHorizontalLayout.h"
@@ -44,6 +45,7 @@ void RegisterConsoleTypes() {
     Types::Register<ConsoleDashboardScroll>("ConsoleDashboardScroll");
     Types::Register<ConsoleOverlay>("ConsoleOverlay");
     Types::Register<DimensionsChangeHandler>("DimensionsChangeHandler");
+    Types::Register<NestedScrollRect>("NestedScrollRect");
     Types::Register<ConsolePage>("ConsolePage");
     Types::Register<ConsoleWindow>("ConsoleWindow");
     Types::Register<ConsoleHorizontalLayout>("ConsoleHorizontalLayout");
