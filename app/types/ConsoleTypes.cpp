@@ -11,10 +11,12 @@
 #include "devconsole/triggers/UiMovableObject.h"
 #include "devconsole/view/ConsoleDashboard.h"
 #include "devconsole/view/ConsoleDashboardScroll.h"
+#include "devconsole/view/ConsoleDashboardScrollContent.h"
 #include "devconsole/view/ConsoleOverlay.h"
 #include "devconsole/view/ConsoleView.h"
 #include "devconsole/view/DimensionsChangeHandler.h"
 #include "devconsole/view/NestedScrollRect.h"
+#include "devconsole/view/ScrollContentSizeFitter.h"
 #include "devconsole/widgets/ConsoleButton.h"
 #include "devconsole/widgets/ConsoleFlexibleSpace.h"
 #include "devconsole/widgets/ConsoleHorizontalLayout.h"
@@ -43,9 +45,11 @@ void RegisterConsoleTypes() {
     Types::Register<ConsoleView>("ConsoleView");
     Types::Register<ConsoleDashboard>("ConsoleDashboard");
     Types::Register<ConsoleDashboardScroll>("ConsoleDashboardScroll");
+    Types::Register<ConsoleDashboardScrollContent>("ConsoleDashboardScrollContent");
     Types::Register<ConsoleOverlay>("ConsoleOverlay");
     Types::Register<DimensionsChangeHandler>("DimensionsChangeHandler");
     Types::Register<NestedScrollRect>("NestedScrollRect");
+    Types::Register<ScrollContentSizeFitter>("ScrollContentSizeFitter");
     Types::Register<ConsolePage>("ConsolePage");
     Types::Register<ConsoleWindow>("ConsoleWindow");
     Types::Register<ConsoleHorizontalLayout>("ConsoleHorizontalLayout");
