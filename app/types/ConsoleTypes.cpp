@@ -7,7 +7,9 @@
 #include "devconsole/log/LogRecordView.h"
 #include "devconsole/log/OverlayCounter.h"
 #include "devconsole/triggers/HotKeyEngineInputHandler.h"
+#include "devconsole/triggers/HotKeyLegacyInputHandler.h"
 #include "devconsole/triggers/OverlayButtonTriggerView.h"
+#include "devconsole/triggers/ThreeFingersTapLegacyInputHandler.h"
 #include "devconsole/triggers/UiMovableObject.h"
 #include "devconsole/view/ConsoleDashboard.h"
 #include "devconsole/view/ConsoleDashboardScroll.h"
@@ -67,6 +69,8 @@ void RegisterConsoleTypes() {
     Types::Register<InputFieldView>("InputFieldView");
     Types::Register<SliderView>("SliderView");
     Types::Register<HotKeyEngineInputHandler>("HotKeyEngineInputHandler");
+    Types::Register<HotKeyLegacyInputHandler>("HotKeyLegacyInputHandler");
+    Types::Register<ThreeFingersTapLegacyInputHandler>("ThreeFingersTapLegacyInputHandler");
     Types::Register<OverlayButtonTriggerView>("OverlayButtonTriggerView");
     Types::Register<UiMovableObject>("UiMovableObject");
     Types::Register<FpsMeterOverlay>("FpsMeterOverlay");
