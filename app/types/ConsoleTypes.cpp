@@ -36,6 +36,7 @@
 #include "devconsole/widgets/input/InputFieldView.h"
 #include "devconsole/widgets/slider/SliderView.h"
 #include "engine/core/types/Types.h"
+#include "game/input/DragAndScaleGestureDebug.h"
 
 namespace nookwise {
 
@@ -79,6 +80,7 @@ void RegisterConsoleTypes() {
     Types::Register<OverlayCounter>("OverlayCounter");
     Types::Register<LogRecordView>("LogRecordView");
     Types::Register<LogRecordDetailsView>("LogRecordDetailsView");
+    Types::Register<stowly::DragAndScaleGestureDebug>("DragAndScaleGestureDebug");
 }
 
 } // namespace nookwise
