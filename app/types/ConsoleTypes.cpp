@@ -13,6 +13,7 @@
 #include "devconsole/view/ConsoleDashboardScroll.h"
 #include "devconsole/view/ConsoleOverlay.h"
 #include "devconsole/view/ConsoleView.h"
+#include "devconsole/view/DimensionsChangeHandler.h"
 #include "devconsole/widgets/ConsoleButton.h"
 #include "devconsole/widgets/ConsoleFlexibleSpace.h"
 #include "devconsole/widgets/ConsoleHorizontalLayout.h"
@@ -24,6 +25,8 @@
 #include "devconsole/widgets/ConsoleWindow.h"
 #include "devconsole/widgets/SplitterView.h"
 #include "devconsole/widgets/ToolbarToggleButton.h"
+#include "devconsole/widgets/columns/ColumnsLayout.h"
+#include "devconsole/widgets/columns/ConsoleColumnsLayout.h"
 #include "devconsole/widgets/dropdown/DropdownView.h"
 #include "devconsole/widgets/input/InputFieldView.h"
 #include "devconsole/widgets/slider/SliderView.h"
@@ -40,10 +43,13 @@ void RegisterConsoleTypes() {
     Types::Register<ConsoleDashboard>("ConsoleDashboard");
     Types::Register<ConsoleDashboardScroll>("ConsoleDashboardScroll");
     Types::Register<ConsoleOverlay>("ConsoleOverlay");
+    Types::Register<DimensionsChangeHandler>("DimensionsChangeHandler");
     Types::Register<ConsolePage>("ConsolePage");
     Types::Register<ConsoleWindow>("ConsoleWindow");
     Types::Register<ConsoleHorizontalLayout>("ConsoleHorizontalLayout");
     Types::Register<ConsoleVertictalLayout>("ConsoleVertictalLayout");
+    Types::Register<ColumnsLayout>("ColumnsLayout");
+    Types::Register<ConsoleColumnsLayout>("ConsoleColumnsLayout");
     Types::Register<ConsoleButton>("ConsoleButton");
     Types::Register<ConsoleText>("ConsoleText");
     Types::Register<ConsoleToggle>("ConsoleToggle");

@@ -33,6 +33,8 @@ public:
 
     /// Raised with the normalized position whenever the content moved.
     Event<Vector2> OnValueChanged;
+    /// Raised when a touch lands on the view that may begin a drag, before any movement.
+    Event<> OnPotentialDrag;
 
     RectTransform* Content() const { return _content.Get(); }
     void SetContent(RectTransform* content);
