@@ -10,6 +10,7 @@
 #include "devconsole/widgets/ConsolePage.h"
 #include "devconsole/widgets/ConsoleToggle.h"
 #include "devconsole/widgets/ConsoleWindow.h"
+#include "devconsole/widgets/columns/ConsoleColumnsLayout.h"
 #include "devconsole/widgets/dropdown/EnumDropdown.h"
 #include "devconsole/widgets/dropdown/IntDropdown.h"
 #include "devconsole/widgets/dropdown/StringDropdown.h"
@@ -156,29 +157,33 @@ void AppDevConsole::AddGraphicsWindow(ConsolePage& page) {
 
 void AppDevConsole::AddGeneralWindow(ConsolePage& page) {
     ConsoleWindow& window = ConsoleWindow::AddWindow(page, "General");
-    ConsoleToggle::AddToggleProperty(window, "UI").WithValue(true).AddValueChangedHandler([this](ConsoleToggle& ui) {
+    ConsoleColumnsLayout& switches =
+        ConsoleColumnsLayout::AddColumnsLayout(window).SetColumnsCount(2).SetFillMode(ColumnsLayoutFillMode::ByRows);
+    ConsoleToggle::AddToggleProperty(switches, "UI").WithValue(true).AddValueChangedHandler([this](ConsoleToggle& ui) {
         if (GameManager* manager = GameManager::Instance()) {
             manager->SetUiVisible(ui.Value());
         }
         SetIsOverlayVisible(ui.Value());
     });
-    _enableVibro = &ConsoleToggle::AddToggleProperty(window, "Vibro").AddValueChangedHandler([](ConsoleToggle& vibro) {
-        if (auto* haptics = FindService<quillora::IHapticService>()) {
-            haptics->SetIsEnabled(vibro.Value());
-        }
-        if (GameSaveData* save = GameSaveData::Instance()) {
-            save->SetIsHapticEnabled(vibro.Value());
-        }
-    });
-    _enableMusic = &ConsoleToggle::AddToggleProperty(window, "Music").AddValueChangedHandler([](ConsoleToggle& music) {
-        if (auto* audio = FindService<quillora::IAudioService>()) {
-            audio->SetMuteMusic(!music.Value());
-        }
-        if (GameSaveData* save = GameSaveData::Instance()) {
-            save->SetMuteMusic(!music.Value());
-        }
-    });
-    _enableSfx = &ConsoleToggle::AddToggleProperty(window, "SFX").AddValueChangedHandler([](ConsoleToggle& sfx) {
+    _enableVibro =
+        &ConsoleToggle::AddToggleProperty(switches, "Vibro").AddValueChangedHandler([](ConsoleToggle& vibro) {
+            if (auto* haptics = FindService<quillora::IHapticService>()) {
+                haptics->SetIsEnabled(vibro.Value());
+            }
+            if (GameSaveData* save = GameSaveData::Instance()) {
+                save->SetIsHapticEnabled(vibro.Value());
+            }
+        });
+    _enableMusic =
+        &ConsoleToggle::AddToggleProperty(switches, "Music").AddValueChangedHandler([](ConsoleToggle& music) {
+            if (auto* audio = FindService<quillora::IAudioService>()) {
+                audio->SetMuteMusic(!music.Value());
+            }
+            if (GameSaveData* save = GameSaveData::Instance()) {
+                save->SetMuteMusic(!music.Value());
+            }
+        });
+    _enableSfx = &ConsoleToggle::AddToggleProperty(switches, "SFX").AddValueChangedHandler([](ConsoleToggle& sfx) {
         if (auto* audio = FindService<quillora::IAudioService>()) {
             audio->SetMuteSfx(!sfx.Value());
         }
@@ -189,7 +194,7 @@ void AppDevConsole::AddGeneralWindow(ConsolePage& page) {
     if (quillora::ads::IAdsServiceDevTools* ads = FindAdsDevTools()) {
         const bool simulated = ads->SimulateInterstitialImpressions() || ads->SimulateRewardedVideoImpressions() ||
                                ads->SimulateBannerImpressions();
-        ConsoleToggle::AddToggleProperty(window, "Ads simulation")
+        ConsoleToggle::AddToggleProperty(switches, "Ads simulation")
             .WithValue(simulated)
             .AddValueChangedHandler([](ConsoleToggle& simulate) {
                 if (quillora::ads::IAdsServiceDevTools* tools = FindAdsDevTools()) {
@@ -203,7 +208,7 @@ void AppDevConsole::AddGeneralWindow(ConsolePage& page) {
     if (localization.IsEnabled()) {
         _localization = &StringDropdown::AddStringDropdownProperty(window, "Localization");
         for (const quillora::localization::Culture& culture : localization.GetSupportedCultures()) {
-            _localization->AddItem(culture.Name(), culture.Name());
+            _localization->AddItem(culture.Name(), culture.DisplayName());
         }
         _localization->AddValueChangedHandler([](StringDropdown& language) {
             if (language.Value()) {

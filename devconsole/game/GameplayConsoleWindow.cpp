@@ -6,6 +6,7 @@
 #include "devconsole/widgets/ConsoleToggle.h"
 #include "devconsole/widgets/ConsoleWindow.h"
 #include "devconsole/widgets/Splitter.h"
+#include "devconsole/widgets/columns/ConsoleColumnsLayout.h"
 #include "devconsole/widgets/dropdown/StringDropdown.h"
 #include "engine/core/types/EnumDescription.h"
 #include "game/effects/HandForCreatives.h"
@@ -120,8 +121,10 @@ void GameplayConsoleWindow::AddRemoteConfigSwitches() {
     ConsoleWindow& window = Window();
     Splitter::AddSplitter(window);
     ConsoleText::AddText(window, "Remote Config");
+    ConsoleColumnsLayout& switches =
+        ConsoleColumnsLayout::AddColumnsLayout(window).SetColumnsCount(2).SetFillMode(ColumnsLayoutFillMode::ByRows);
     for (const SettingsSwitch& entry : RemoteConfigSwitches) {
-        ConsoleToggle& toggle = ConsoleToggle::AddToggleProperty(window, entry.name);
+        ConsoleToggle& toggle = ConsoleToggle::AddToggleProperty(switches, entry.name);
         toggle.AddValueChangedHandler([entry](ConsoleToggle& changed) {
             if (const std::shared_ptr<GameSettings> settings = GameSettings::Instance()) {
                 (settings.get()->*entry.set)(changed.Value());

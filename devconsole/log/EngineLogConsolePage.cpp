@@ -12,6 +12,7 @@
 #include "devconsole/log/LogRecordView.h"
 #include "devconsole/log/LogRecordsCache.h"
 #include "devconsole/log/OverlayCounter.h"
+#include "devconsole/view/DimensionsChangeHandler.h"
 #include "devconsole/widgets/ToolbarToggleButton.h"
 #include "engine/async/Routines.h"
 #include "engine/canvas/LayoutRebuilder.h"
@@ -44,6 +45,7 @@ void EngineLogConsolePage::Describe(engine::TypeBuilder<EngineLogConsolePage>& t
     type.Field("_toolbarIcon", &EngineLogConsolePage::_toolbarIcon);
     type.Field("_scrollView", &EngineLogConsolePage::_scrollView);
     type.Field("_content", &EngineLogConsolePage::_content);
+    type.Field("_contentDimensions", &EngineLogConsolePage::_contentDimensions);
     type.Field("_detailsView", &EngineLogConsolePage::_detailsView);
     type.Field("_errorsButton", &EngineLogConsolePage::_errorsButton);
     type.Field("_warningsButton", &EngineLogConsolePage::_warningsButton);
@@ -96,6 +98,19 @@ void EngineLogConsolePage::HandleCreated() {
     }
     if (_scrollView) {
         _scrollView->OnValueChanged.Subscribe(*this, [this](engine::Vector2) { OnScrolled(); });
+        // A touch stops autoscroll only from on, so that the button's choice stands.
+        _scrollView->OnPotentialDrag.Subscribe(*this, [this] {
+            if (_autoscroll == AutoscrollMode::Enabled) {
+                SetAutoscroll(AutoscrollMode::DisabledByScroll);
+            }
+        });
+    }
+    if (_contentDimensions) {
+        _contentDimensions->Changed.Subscribe(*this, [this] {
+            if (_autoscroll == AutoscrollMode::Enabled) {
+                ScrollToEnd();
+            }
+        });
     }
 }
 
@@ -139,15 +154,6 @@ engine::Routine EngineLogConsolePage::Drain() {
         LogRecord record;
         for (int added = 0; cache != nullptr && added < Capacity && cache->TryDequeue(record); ++added) {
             AddRecord(record);
-        }
-        if (_content && _autoscroll == AutoscrollMode::Enabled) {
-            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*_content);
-            if (_content->GetRect().height != _lastContentHeight) {
-                ScrollToEnd();
-            }
-        }
-        if (_content) {
-            _lastContentHeight = _content->GetRect().height;
         }
         co_await engine::Routines::NextFrame();
     }
@@ -320,11 +326,7 @@ void EngineLogConsolePage::OnScrolled() {
     if (!_scrollView) {
         return;
     }
-    // A drag turns autoscroll off only from on, so the button's choice stands.
     if (_scrollView->IsDragging()) {
-        if (_autoscroll == AutoscrollMode::Enabled) {
-            SetAutoscroll(AutoscrollMode::DisabledByScroll);
-        }
         return;
     }
     const engine::Vector2 position = _scrollView->NormalizedPosition();

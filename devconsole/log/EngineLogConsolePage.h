@@ -13,6 +13,7 @@ class ScrollRect;
 
 namespace vantor::devconsole {
 
+class DimensionsChangeHandler;
 class EngineLogOverlay;
 class LogRecordDetailsView;
 class LogRecordView;
@@ -85,6 +86,7 @@ private:
     std::string _toolbarIcon;
     engine::Ref<engine::ScrollRect> _scrollView;
     engine::Ref<engine::RectTransform> _content;
+    engine::Ref<DimensionsChangeHandler> _contentDimensions; // on `_content`
     engine::Ref<LogRecordDetailsView> _detailsView;
     engine::Ref<ToolbarToggleButton> _errorsButton;
     engine::Ref<ToolbarToggleButton> _warningsButton;
@@ -102,7 +104,6 @@ private:
     int _warningsCount = 0;
     int _infoCount = 0;
     AutoscrollMode _autoscroll = AutoscrollMode::Enabled;
-    float _lastContentHeight = 0.0f;
 };
 
 } // namespace vantor::devconsole

@@ -141,6 +141,7 @@ bool ScrollRect::LocalCursor(const PointerEventData& data, Vector2& local) const
 
 void ScrollRect::HandleInitializePotentialDrag(PointerEventData&) {
     _velocity = Vector2::Zero();
+    OnPotentialDrag.Raise();
 }
 
 void ScrollRect::HandleBeginDrag(PointerEventData& data) {

@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "devconsole/log/LogRecordView.h"
 #include "devconsole/log/LogRecordsCache.h"
 #include "devconsole/log/OverlayCounter.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 
@@ -60,6 +62,32 @@ TEST_F(EngineLogConsolePageTest, ThreeHundredErrorsKeepTheLatest256RowsAndCountA
     EXPECT_EQ(page->Row(0)->Record().Message, "failure 44");
     EXPECT_EQ(page->Row(255)->Record().Message, "failure 299");
     EXPECT_EQ(cache.Count(), 0u);
+}
+
+TEST_F(EngineLogConsolePageTest, AutoscrollFollowsGrowingContentUntilATouchOnTheList) {
+    engine::SceneObject* scroll = page->GetSceneObject().Find("Scroll");
+    ASSERT_NE(scroll, nullptr);
+    const auto& content = *scroll->Find("Content")->GetComponent<engine::RectTransform>();
+    const float viewportHeight = scroll->GetComponent<engine::RectTransform>()->GetRect().height;
+    for (int i = 0; i < 60; ++i) {
+        engine::Log::Error("failure {}", i);
+    }
+    Frame(3);
+    ASSERT_GT(content.GetRect().height, viewportHeight);
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().y, content.GetRect().height - viewportHeight);
+
+    const std::array<engine::Vector3, 4> corners = scroll->GetComponent<engine::RectTransform>()->WorldCorners();
+    const float x = (corners[0].x + corners[2].x) / 2.0f;
+    const float y = (corners[0].y + corners[2].y) / 2.0f;
+    engine::InputDevices::InjectTouch(0, engine::TouchAction::Down, x, y);
+    Frame();
+    EXPECT_EQ(page->Autoscroll(), EngineLogConsolePage::AutoscrollMode::DisabledByScroll);
+    engine::InputDevices::InjectTouch(0, engine::TouchAction::Up, x, y);
+    Frame();
+    const float held = content.AnchoredPosition().y;
+    engine::Log::Error("one more");
+    Frame(2);
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().y, held);
 }
 
 TEST_F(EngineLogConsolePageTest, FilteredKindsAreCountedAndShownInPlaceWhenSwitchedOn) {

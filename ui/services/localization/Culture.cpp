@@ -25,6 +25,34 @@ constexpr std::array UsualCultures{
     UsualCulture{"nl", "nl-NL"},
 };
 
+struct EnglishName {
+    std::string_view code;
+    std::string_view name;
+};
+constexpr std::array LanguageNames{
+    EnglishName{"en", "English"},    EnglishName{"ru", "Russian"},  EnglishName{"de", "German"},
+    EnglishName{"fr", "French"},     EnglishName{"es", "Spanish"},  EnglishName{"it", "Italian"},
+    EnglishName{"pt", "Portuguese"}, EnglishName{"ja", "Japanese"}, EnglishName{"zh", "Chinese"},
+    EnglishName{"ko", "Korean"},     EnglishName{"pl", "Polish"},   EnglishName{"tr", "Turkish"},
+    EnglishName{"nl", "Dutch"},      EnglishName{"ar", "Arabic"},   EnglishName{"he", "Hebrew"},
+    EnglishName{"fa", "Persian"},    EnglishName{"ur", "Urdu"},
+};
+constexpr std::array RegionNames{
+    EnglishName{"US", "United States"}, EnglishName{"GB", "United Kingdom"}, EnglishName{"RU", "Russia"},
+    EnglishName{"DE", "Germany"},       EnglishName{"AT", "Austria"},        EnglishName{"FR", "France"},
+    EnglishName{"ES", "Spain"},         EnglishName{"IT", "Italy"},          EnglishName{"PT", "Portugal"},
+    EnglishName{"BR", "Brazil"},        EnglishName{"JP", "Japan"},          EnglishName{"CN", "China"},
+    EnglishName{"KR", "Korea"},         EnglishName{"PL", "Poland"},         EnglishName{"TR", "Turkey"},
+    EnglishName{"NL", "Netherlands"},   EnglishName{"SA", "Saudi Arabia"},   EnglishName{"EG", "Egypt"},
+};
+
+template <std::size_t N>
+std::string_view EnglishNameOf(const std::array<EnglishName, N>& names, std::string_view code) {
+    const auto found =
+        std::find_if(names.begin(), names.end(), [&](const EnglishName& entry) { return entry.code == code; });
+    return found != names.end() ? found->name : code;
+}
+
 bool AllLetters(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
 }
@@ -98,6 +126,16 @@ Culture Culture::Current() {
 
 void Culture::SetCurrent(const Culture& culture) {
     CurrentSlot() = culture;
+}
+
+std::string Culture::DisplayName() const {
+    const std::size_t dash = _name.find('-');
+    std::string name(EnglishNameOf(LanguageNames, std::string_view(_name).substr(0, dash)));
+    if (dash != std::string::npos) {
+        const std::string_view rest = std::string_view(_name).substr(dash + 1);
+        name += " (" + std::string(EnglishNameOf(RegionNames, rest)) + ")";
+    }
+    return name;
 }
 
 std::string Culture::TwoLetterLanguageName() const {

@@ -28,6 +28,9 @@ public:
 
     bool IsEmpty() const { return _name.empty(); }
     const std::string& Name() const { return _name; }
+    /// The culture's name for people, in English: "German (Germany)" for "de-DE", "Arabic" for "ar"; a language or
+    /// region without an English name shows its code. Empty for the empty culture.
+    std::string DisplayName() const;
     /// "en" for "en-US"; empty for the empty culture.
     std::string TwoLetterLanguageName() const;
     bool IsRightToLeft() const;

@@ -112,6 +112,14 @@ TEST_F(LocalizationServiceTest, WithoutConfigurationTheStubRunsDisabled) {
     EXPECT_EQ(service.GetLocalizedString("title"), "title");
 }
 
+TEST(CultureTest, DisplayNamesSpellLanguageAndRegionOut) {
+    EXPECT_EQ(Culture::Get("de-DE").DisplayName(), "German (Germany)");
+    EXPECT_EQ(Culture::Get("ar").DisplayName(), "Arabic");
+    EXPECT_EQ(Culture::Get("en-us").DisplayName(), "English (United States)");
+    EXPECT_EQ(Culture::Get("xx-QQ").DisplayName(), "xx (QQ)");
+    EXPECT_EQ(Culture().DisplayName(), "");
+}
+
 TEST(CultureTest, NamesNormaliseAndCarryDirectionAndCase) {
     EXPECT_EQ(Culture::Get("EN-us").Name(), "en-US");
     EXPECT_EQ(Culture::Get("zh-hans").Name(), "zh-Hans");
