@@ -120,6 +120,9 @@ TEST(CityOrders, OnceEveryRoomIsFinishedFinishedRoomsComeBackReusedButNeverTheFi
     const json record = game.Record();
     const auto reused = record["_reusedLevels"].get<std::vector<std::string>>();
     for (const std::string& level : levels) {
+        if (std::find(main.begin(), main.end(), level) == main.end()) {
+            continue; // a VIP order that came due, new rather than reused
+        }
         EXPECT_NE(level, main.front()) << "the first room is never reused";
         EXPECT_NE(std::find(reused.begin(), reused.end(), level), reused.end()) << level << " is marked reused";
     }
