@@ -353,7 +353,7 @@ bool TouchPlayer::Act(Goal goal) {
     // Short of its goal the city player takes an order; aiming at the city itself, it stops before one.
     return DismissOffer() || ChooseAVariant() || TapResultScreenButton() || TapGiftsScreenButton() ||
            AdvanceIntroduction() || (goal != Goal::City && (AcceptTheOrder() || TapAnOrderPin())) || TapHudButton() ||
-           PlaceAnItem() || OpenABox() || TapAPin();
+           PlaceAnItem() || OpenABox() || TapAPin() || TapARoomButton();
 }
 
 std::vector<long> TouchPlayer::Progress() const {

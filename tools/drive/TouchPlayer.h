@@ -81,6 +81,8 @@ private:
     bool TapAPin();
     /// Adds what those stages have reached to the progress marks.
     void AppendStageProgress(std::vector<long>& marks) const;
+    /// Taps the button of another room that still has a box to open or an item to place (TouchPlayerRooms.cpp).
+    bool TapARoomButton();
     // The city (TouchPlayerCity.cpp) -------------------------------------------------------------------------
     /// Taps through the first visit's conversation while a message shows.
     bool AdvanceIntroduction();
