@@ -1,6 +1,7 @@
 #include "engine/platform/Locale.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include <SDL.h>
 
@@ -14,6 +15,37 @@ std::string& Override() {
 
 bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+/// The first usable language in a colon-separated priority list such as "de_AT:de:en".
+std::string FirstOfList(std::string_view list) {
+    while (!list.empty()) {
+        const std::size_t colon = list.find(':');
+        std::string code = Locale::LanguageOf(list.substr(0, colon));
+        if (!code.empty() || colon == std::string_view::npos) {
+            return code;
+        }
+        list.remove_prefix(colon + 1);
+    }
+    return {};
+}
+
+/// The language that the user's environment asks messages in, in the order that the C library honours:
+/// LANGUAGE's list, then LC_ALL, LC_MESSAGES and LANG. The first variable that is set and not empty decides, and
+/// may decide on no language ("C"); absent when none is set.
+std::optional<std::string> FromEnvironment() {
+    if (const char* list = std::getenv("LANGUAGE"); list != nullptr) {
+        if (std::string code = FirstOfList(list); !code.empty()) {
+            return code;
+        }
+    }
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            return Locale::LanguageOf(value);
+        }
+    }
+    return std::nullopt;
 }
 
 std::string FromPreferredLocales() {
@@ -32,11 +64,8 @@ std::string Locale::LanguageCode() {
     if (!Override().empty()) {
         return Override();
     }
-    std::string code = FromPreferredLocales();
-    if (code.empty()) {
-        const char* lang = std::getenv("LANG");
-        code = lang != nullptr ? LanguageOf(lang) : "";
-    }
+    const std::optional<std::string> environment = FromEnvironment();
+    const std::string code = environment ? *environment : FromPreferredLocales();
     return code.empty() ? std::string(Fallback) : code;
 }
 

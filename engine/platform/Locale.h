@@ -8,8 +8,9 @@ namespace engine {
 /// The device's language. Main thread only.
 class Locale {
 public:
-    /// A two-letter lower-case code such as "de": the one set with `SetLanguageCode`, else the user's first preferred
-    /// language, else the one in LANG; "en" when none is known.
+    /// A two-letter lower-case code such as "de": the one set with `SetLanguageCode`, else the environment's (the
+    /// first usable entry of LANGUAGE, else the first of LC_ALL, LC_MESSAGES and LANG that is set, so that "C" there
+    /// means no language), else the system's first preferred language; "en" when none is known.
     static std::string LanguageCode();
     /// Fixes the language (the driver uses "en"); an empty code goes back to the device's.
     static void SetLanguageCode(std::string_view code);

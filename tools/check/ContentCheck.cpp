@@ -135,6 +135,7 @@ std::vector<std::string> CheckEnvironment::TakeErrors() {
 std::vector<Problem> ContentCheck::Run() {
     _problems.clear();
     CheckTexts();
+    CheckTranslations();
     CheckItemTemplates();
     CheckStart();
     std::set<std::string> levels;
@@ -225,6 +226,9 @@ void ContentCheck::CheckStart() {
     if (stowly::GameManager::Instance() == nullptr) {
         Report(SceneFile(StartScene), "starts no game manager");
     }
+    for (const engine::Scene* scene : engine::Scenes::All()) {
+        CheckTextFit(*scene, SceneFile(scene->Name()));
+    }
 }
 
 void ContentCheck::CheckLevel(const std::string& levelId) {
@@ -255,6 +259,7 @@ void ContentCheck::CheckLevel(const std::string& levelId) {
     }
     CheckUniquePaths(*scene, where);
     CheckLevelObjects(*scene, where);
+    CheckTextFit(*scene, where);
 }
 
 void ContentCheck::CheckScene(const std::string& sceneName) {
@@ -270,6 +275,7 @@ void ContentCheck::CheckScene(const std::string& sceneName) {
     if (scene != nullptr && engine::Scenes::Find(sceneName) == scene) {
         CheckUniquePaths(*scene, where);
         CheckHome(*scene, where);
+        CheckTextFit(*scene, where);
         engine::Scenes::Unload(*scene);
         _environment.RunFrames(2);
         ReportErrors(where);

@@ -53,6 +53,8 @@ private:
 /// fits and that the camera sees; every text key, in the table or named by content, has an English text.
 class ContentCheck {
 public:
+    static constexpr float MostGenerousEconomy = 1.5f;
+
     explicit ContentCheck(CheckEnvironment& environment) : _environment(environment) {}
 
     /// Runs every rule over all content; an empty answer means the content is sound.
@@ -62,6 +64,14 @@ public:
     void CheckStart();
     void CheckTexts();
     void CheckItemTemplates();
+    /// The rooms of the level queues pay for the whole home (see `EconomyBalance`), with at most
+    /// `MostGenerousEconomy` times its price to spare, so that the last rooms still matter.
+    void CheckEconomy();
+    /// Every language that "_enable_lang" enables has every text, with the same placeholders as the English one.
+    void CheckTranslations();
+    /// Every localised text of a loaded scene, in each enabled language and with its placeholders filled by a wide
+    /// number, stays whole inside its box: no line dropped and no line or block past its edges, after best fit.
+    void CheckTextFit(const engine::Scene& scene, const std::string& where);
     /// A level of the tuning settings' tables, loaded through the game manager as the game loads it.
     void CheckLevel(const std::string& levelId);
     /// Any other scene (a screen), loaded beside the running game and unloaded again.

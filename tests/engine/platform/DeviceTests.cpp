@@ -21,10 +21,48 @@ TEST(Locale, LanguageIsTheTwoLetterCodeOfTheLocale) {
     }
 }
 
+/// Sets the four variables that name the user's language; a null value unsets one.
+void SetLanguageEnvironment(const char* language, const char* all, const char* messages, const char* lang) {
+    const std::pair<const char*, const char*> variables[] = {
+        {"LANGUAGE", language}, {"LC_ALL", all}, {"LC_MESSAGES", messages}, {"LANG", lang}};
+    for (const auto& [name, value] : variables) {
+        if (value != nullptr) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+}
+
+TEST(Locale, DeviceLanguageFollowsTheEnvironmentsPrecedenceWithEnglishAsFallback) {
+    struct Case {
+        const char* language;
+        const char* all;
+        const char* messages;
+        const char* lang;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, "ru_RU.UTF-8", "ru"},
+        {nullptr, nullptr, "ja_JP.UTF-8", "ru_RU.UTF-8", "ja"},
+        {nullptr, "ar_EG.UTF-8", "ja_JP.UTF-8", "ru_RU.UTF-8", "ar"},
+        {"de_AT:de:en", "ar_EG.UTF-8", nullptr, "ru_RU.UTF-8", "de"},
+        {"C:ja", nullptr, nullptr, "ru_RU.UTF-8", "ja"}, // the first usable entry of the list
+        {"", nullptr, nullptr, "ru_RU.UTF-8", "ru"},     // an empty list says nothing
+        {nullptr, "C", nullptr, "ru_RU.UTF-8", "en"},    // "C" in LC_ALL overrides LANG and means no language
+        {nullptr, "", "de_DE", "ru_RU.UTF-8", "de"},     // an empty variable is as if unset
+        {nullptr, nullptr, nullptr, "POSIX", "en"},
+    };
+    for (const Case& c : cases) {
+        SetLanguageEnvironment(c.language, c.all, c.messages, c.lang);
+        EXPECT_EQ(Locale::LanguageCode(), c.expected)
+            << (c.language ? c.language : "-") << " " << (c.all ? c.all : "-") << " " << (c.messages ? c.messages : "-")
+            << " " << (c.lang ? c.lang : "-");
+    }
+}
+
 TEST(Locale, SetLanguageWinsOverTheDevice) {
-    ::setenv("LANG", "de_DE.UTF-8", 1);
-    ::unsetenv("LANGUAGE");
-    ::unsetenv("LC_ALL");
+    SetLanguageEnvironment(nullptr, nullptr, nullptr, "de_DE.UTF-8");
     EXPECT_EQ(Locale::LanguageCode(), "de");
     Locale::SetLanguageCode("en");
     EXPECT_EQ(Locale::LanguageCode(), "en");

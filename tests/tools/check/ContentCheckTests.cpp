@@ -95,5 +95,40 @@ TEST_F(BrokenContent, ASceneThatFailsToLoadOrRepeatsAPathIsReported) {
     EXPECT_NE(report.find("scenes/Twins.json: Room/Book: 2 objects share this path"), std::string::npos) << report;
 }
 
+TEST_F(BrokenContent, EveryEnabledLanguageNeedsEveryTextWithItsPlaceholders) {
+    {
+        // Columns: key, en, ru, de, fr, es, it, pt, ja, zh, ko, ar, hi; fr is not enabled.
+        std::ofstream(_folder / "texts" / "texts.csv", std::ios::app)
+            << "no_german,Hello,Привет,,,,,,こんにちは,,,مرحبا,\n"
+               "lost_number,Room {0},Комната {0},Zimmer {0},,,,,部屋,,,الغرفة {0},\n";
+    }
+    CheckEnvironment environment;
+    ContentCheck check(environment);
+    check.CheckTranslations();
+    const std::string report = Describe(check.Problems());
+    EXPECT_NE(report.find("\"no_german\" has no text in the enabled language de"), std::string::npos) << report;
+    EXPECT_NE(report.find("the ja text of \"lost_number\" has other placeholders"), std::string::npos) << report;
+    EXPECT_EQ(check.Problems().size(), 2U) << report;
+}
+
+TEST_F(BrokenContent, ATextThatRunsOutOfItsBoxInOneLanguageIsReportedForThatLanguage) {
+    {
+        std::ofstream(_folder / "texts" / "texts.csv", std::ios::app)
+            << "fit_long,Ship,Корабль,Donaudampfschifffahrtsgesellschaft,,,,,船,,,سفينة,\n"
+               "fit_short,Go,Иди,Los,,,,,行く,,,اذهب,\n";
+    }
+    Write("scenes/Fit.json", R"({"objects": [
+        {"name": "Long", "components": [{"type": "RectTransform", "_sizeDelta": [300, 80]},
+            {"type": "Text", "_fontSize": 40}, {"type": "LocalizedTextModule", "_key": "fit_long"}]},
+        {"name": "Short", "components": [{"type": "RectTransform", "_sizeDelta": [300, 80]},
+            {"type": "Text", "_fontSize": 40}, {"type": "LocalizedTextModule", "_key": "fit_short"}]}]})");
+    CheckEnvironment environment;
+    ContentCheck check(environment);
+    check.CheckScene("Fit");
+    const std::string report = Describe(check.Problems());
+    EXPECT_NE(report.find("scenes/Fit.json: Long: the de text of \"fit_long\" is "), std::string::npos) << report;
+    EXPECT_EQ(check.Problems().size(), 1U) << report;
+}
+
 } // namespace
 } // namespace nookwise::check
