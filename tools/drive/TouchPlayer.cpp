@@ -351,9 +351,10 @@ bool TouchPlayer::Act(Goal goal) {
                AdvanceIntroduction();
     }
     // Short of its goal the city player takes an order; aiming at the city itself, it stops before one.
-    return DismissOffer() || ChooseAVariant() || TapResultScreenButton() || TapGiftsScreenButton() ||
-           AdvanceIntroduction() || (goal != Goal::City && (AcceptTheOrder() || TapAnOrderPin())) || TapHudButton() ||
-           PlaceAnItem() || OpenABox() || TapAPin() || TapARoomButton();
+    return DismissOffer() || ChooseAVariant() || TapResultScreenButton() || TapGiftsScreenButton() || LeaveTheHome() ||
+           FollowTheHomeHint() || AdvanceIntroduction() ||
+           (goal != Goal::City && (AcceptTheOrder() || TapAnOrderPin())) || TapHudButton() || PlaceAnItem() ||
+           OpenABox() || TapAPin() || TapARoomButton();
 }
 
 std::vector<long> TouchPlayer::Progress() const {
