@@ -7,13 +7,18 @@
 #include "devconsole/log/LogRecordView.h"
 #include "devconsole/log/OverlayCounter.h"
 #include "devconsole/triggers/HotKeyEngineInputHandler.h"
+#include "devconsole/triggers/HotKeyLegacyInputHandler.h"
 #include "devconsole/triggers/OverlayButtonTriggerView.h"
+#include "devconsole/triggers/ThreeFingersTapLegacyInputHandler.h"
 #include "devconsole/triggers/UiMovableObject.h"
 #include "devconsole/view/ConsoleDashboard.h"
 #include "devconsole/view/ConsoleDashboardScroll.h"
+#include "devconsole/view/ConsoleDashboardScrollContent.h"
 #include "devconsole/view/ConsoleOverlay.h"
 #include "devconsole/view/ConsoleView.h"
 #include "devconsole/view/DimensionsChangeHandler.h"
+#include "devconsole/view/NestedScrollRect.h"
+#include "devconsole/view/ScrollContentSizeFitter.h"
 #include "devconsole/widgets/ConsoleButton.h"
 #include "devconsole/widgets/ConsoleFlexibleSpace.h"
 #include "devconsole/widgets/ConsoleHorizontalLayout.h"
@@ -31,6 +36,7 @@
 #include "devconsole/widgets/input/InputFieldView.h"
 #include "devconsole/widgets/slider/SliderView.h"
 #include "engine/core/types/Types.h"
+#include "game/input/DragAndScaleGestureDebug.h"
 
 namespace nookwise {
 
@@ -42,8 +48,11 @@ void RegisterConsoleTypes() {
     Types::Register<ConsoleView>("ConsoleView");
     Types::Register<ConsoleDashboard>("ConsoleDashboard");
     Types::Register<ConsoleDashboardScroll>("ConsoleDashboardScroll");
+    Types::Register<ConsoleDashboardScrollContent>("ConsoleDashboardScrollContent");
     Types::Register<ConsoleOverlay>("ConsoleOverlay");
     Types::Register<DimensionsChangeHandler>("DimensionsChangeHandler");
+    Types::Register<NestedScrollRect>("NestedScrollRect");
+    Types::Register<ScrollContentSizeFitter>("ScrollContentSizeFitter");
     Types::Register<ConsolePage>("ConsolePage");
     Types::Register<ConsoleWindow>("ConsoleWindow");
     Types::Register<ConsoleHorizontalLayout>("ConsoleHorizontalLayout");
@@ -61,6 +70,8 @@ void RegisterConsoleTypes() {
     Types::Register<InputFieldView>("InputFieldView");
     Types::Register<SliderView>("SliderView");
     Types::Register<HotKeyEngineInputHandler>("HotKeyEngineInputHandler");
+    Types::Register<HotKeyLegacyInputHandler>("HotKeyLegacyInputHandler");
+    Types::Register<ThreeFingersTapLegacyInputHandler>("ThreeFingersTapLegacyInputHandler");
     Types::Register<OverlayButtonTriggerView>("OverlayButtonTriggerView");
     Types::Register<UiMovableObject>("UiMovableObject");
     Types::Register<FpsMeterOverlay>("FpsMeterOverlay");
@@ -69,6 +80,7 @@ void RegisterConsoleTypes() {
     Types::Register<OverlayCounter>("OverlayCounter");
     Types::Register<LogRecordView>("LogRecordView");
     Types::Register<LogRecordDetailsView>("LogRecordDetailsView");
+    Types::Register<stowly::DragAndScaleGestureDebug>("DragAndScaleGestureDebug");
 }
 
 } // namespace nookwise

@@ -16,10 +16,12 @@
 #include "game/level/stages/PackingStage.h"
 #include "game/pins/Pin.h"
 #include "game/pins/PinManager.h"
+#include "game/tutorials/Tutorial_PackBox.h"
 
 namespace nookwise {
 
-// The stages beyond box emptying: packing, furniture, finishes, furniture occupancy, pins and customisation.
+// The stages beyond box emptying: packing, furniture, finishes, furniture occupancy, pins, customisation and the
+// packing tutorial.
 void RegisterStageTypes() {
     using namespace stowly;
     using engine::Types;
@@ -42,6 +44,7 @@ void RegisterStageTypes() {
     Types::Register<FloorWallsStage>("FloorWallsStage");
     Types::Register<FurnitureStage>("FurnitureStage");
     Types::Register<FurniturePinsStage>("FurniturePinsStage");
+    Types::Register<Tutorial_PackBox>("Tutorial_PackBox");
 }
 
 } // namespace nookwise

@@ -186,11 +186,6 @@ void ConsoleDashboardScroll::FitCellsToViewport() {
         const engine::RectOffset padding = _grid->Padding();
         _grid->SetCellSize(ViewportSize() - engine::Vector2{padding.Horizontal(), padding.Vertical()});
     }
-    const engine::Vector2 content = ContentSize();
-    if (content != _lastContentSize) {
-        _lastContentSize = content;
-        UpdateGridDimensions();
-    }
 }
 
 void ConsoleDashboardScroll::HandleLateUpdate() {

@@ -86,7 +86,6 @@ private:
     float _inertiaSpeed = 1.0f;
     GridCell _gridDimensions;
     engine::Vector2 _lastViewportSize;
-    engine::Vector2 _lastContentSize;
 };
 
 } // namespace vantor::devconsole

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/canvas/LayoutGroup.h"
+
 namespace vantor::devconsole {
 
 /// A widget whose width a parent layout reads: min, preferred and flexible (-1 for none), in canvas units.
@@ -42,6 +44,43 @@ T& SetFixedHeight(T& widget, float value) {
     widget.SetMinHeight(value);
     widget.SetPreferredHeight(value);
     return widget;
+}
+
+/// Changes one side of the widget's padding, keeping the others; returns the widget, for chaining. `T` is any
+/// layout with `Padding()` and `SetPadding()` (rows, columns, grids, windows).
+template <class T>
+T& SetTopPadding(T& layout, float value) {
+    engine::RectOffset padding = layout.Padding();
+    padding.top = value;
+    layout.SetPadding(padding);
+    return layout;
+}
+
+/// As `SetTopPadding`, for the bottom side.
+template <class T>
+T& SetBottomPadding(T& layout, float value) {
+    engine::RectOffset padding = layout.Padding();
+    padding.bottom = value;
+    layout.SetPadding(padding);
+    return layout;
+}
+
+/// As `SetTopPadding`, for the left side.
+template <class T>
+T& SetLeftPadding(T& layout, float value) {
+    engine::RectOffset padding = layout.Padding();
+    padding.left = value;
+    layout.SetPadding(padding);
+    return layout;
+}
+
+/// As `SetTopPadding`, for the right side.
+template <class T>
+T& SetRightPadding(T& layout, float value) {
+    engine::RectOffset padding = layout.Padding();
+    padding.right = value;
+    layout.SetPadding(padding);
+    return layout;
 }
 
 } // namespace vantor::devconsole

@@ -21,6 +21,14 @@ Splitter& Splitter::AddSplitter(IConsoleContainerWidget& container) {
     return AddSplitter(container, OrientationFor(container));
 }
 
+Splitter& Splitter::AddHorizontalSplitter(IConsoleContainerWidget& container) {
+    return AddSplitter(container, LayoutOrientation::Horizontal);
+}
+
+Splitter& Splitter::AddVerticalSplitter(IConsoleContainerWidget& container) {
+    return AddSplitter(container, LayoutOrientation::Vertical);
+}
+
 engine::RectTransform& Splitter::GetRectTransform() const {
     return _view->GetRectTransform();
 }

@@ -17,6 +17,10 @@ public:
     static Splitter& AddSplitter(IConsoleContainerWidget& container, LayoutOrientation orientation);
     /// Oriented for `container`: a vertical line in a row, a horizontal one elsewhere.
     static Splitter& AddSplitter(IConsoleContainerWidget& container);
+    /// A sideways line appended to `container`.
+    static Splitter& AddHorizontalSplitter(IConsoleContainerWidget& container);
+    /// An upright line appended to `container`.
+    static Splitter& AddVerticalSplitter(IConsoleContainerWidget& container);
 
     engine::RectTransform& GetRectTransform() const override;
     bool Visible() const override;

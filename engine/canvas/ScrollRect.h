@@ -21,13 +21,14 @@ enum class MovementType {
 
 /// A viewport that the player drags its content around in, horizontally, vertically or both, with inertia after
 /// the release and an elastic return to the edges. `Velocity` is canvas units per second. Runs on unscaled time,
-/// so it scrolls while the game's time is stopped. The viewport defaults to the scroll rect's own rectangle.
-class ScrollRect final : public Component,
-                         public IInitializePotentialDragHandler,
-                         public IBeginDragHandler,
-                         public IDragHandler,
-                         public IEndDragHandler,
-                         public IScrollHandler {
+/// so it scrolls while the game's time is stopped. The viewport defaults to the scroll rect's own rectangle. A
+/// subclass may take over the drag handlers (a view nested in another hands some drags on).
+class ScrollRect : public Component,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     static void Describe(TypeBuilder<ScrollRect>& type);
 

@@ -284,6 +284,9 @@ std::optional<TouchPlayer::Goal> TouchPlayer::ParseGoal(std::string_view name) {
     if (name == "order") {
         return Goal::Order;
     }
+    if (name == "home") {
+        return Goal::Home;
+    }
     return std::nullopt;
 }
 
@@ -325,6 +328,9 @@ bool TouchPlayer::Reached(Goal goal, const StartMark& start) {
     if (goal == Goal::City) {
         return CityTakesOrders();
     }
+    if (goal == Goal::Home) {
+        return HomeIsDone();
+    }
     if (goal == Goal::Order) {
         const stowly::Level* level = stowly::Level::Current();
         return level != nullptr && level != start.level.Get() && level->CurrentStage() != nullptr &&
@@ -340,10 +346,14 @@ bool TouchPlayer::Reached(Goal goal, const StartMark& start) {
 }
 
 bool TouchPlayer::Act(Goal goal) {
+    if (goal == Goal::Home) {
+        return ActInTheHome() || DismissOffer() || TapResultScreenButton() || TapGiftsScreenButton() ||
+               AdvanceIntroduction();
+    }
     // Short of its goal the city player takes an order; aiming at the city itself, it stops before one.
     return DismissOffer() || ChooseAVariant() || TapResultScreenButton() || TapGiftsScreenButton() ||
            AdvanceIntroduction() || (goal != Goal::City && (AcceptTheOrder() || TapAnOrderPin())) || TapHudButton() ||
-           PlaceAnItem() || OpenABox() || TapAPin();
+           PlaceAnItem() || OpenABox() || TapAPin() || TapARoomButton();
 }
 
 std::vector<long> TouchPlayer::Progress() const {
@@ -370,6 +380,7 @@ std::vector<long> TouchPlayer::Progress() const {
     }
     AppendStageProgress(marks);
     AppendCityProgress(marks);
+    AppendHomeProgress(marks);
     return marks;
 }
 

@@ -44,14 +44,15 @@ public:
     };
 
     /// Goals the player knows; others are refused before anything is touched.
-    enum class Goal { Stage, Level, City, Order };
+    enum class Goal { Stage, Level, City, Order, Home };
     static std::optional<Goal> ParseGoal(std::string_view name);
 
     explicit TouchPlayer(FrameRunner runFrame) : _runFrame(std::move(runFrame)) {}
 
     /// Plays until `goal` holds, or until nothing it does moves the game on for a long while. `Level` is reached
     /// when a result screen shows that was not showing already when the play began; `City` when the city takes
-    /// orders; `Order` when a level runs that was not running when the play began.
+    /// orders; `Order` when a level runs that was not running when the play began; `Home` when the home shows,
+    /// settled, with nothing left that the save's stars and gems can buy.
     Outcome Play(Goal goal);
 
 private:
@@ -80,6 +81,8 @@ private:
     bool TapAPin();
     /// Adds what those stages have reached to the progress marks.
     void AppendStageProgress(std::vector<long>& marks) const;
+    /// Taps the button of another room that still has a box to open or an item to place (TouchPlayerRooms.cpp).
+    bool TapARoomButton();
     // The city (TouchPlayerCity.cpp) -------------------------------------------------------------------------
     /// Taps through the first visit's conversation while a message shows.
     bool AdvanceIntroduction();
@@ -94,6 +97,24 @@ private:
     bool CityTakesOrders();
     /// Adds what the city shows to the progress marks.
     void AppendCityProgress(std::vector<long>& marks) const;
+
+    // The home (TouchPlayerHome.cpp) -------------------------------------------------------------------------
+    /// Whether the home has stayed settled for a while with nothing left that it can afford.
+    bool HomeIsDone();
+    /// Taps the city's home button while the home is away.
+    bool EnterTheHome();
+    bool AdvanceHomeConversation();
+    /// Taps through the stars tutorial: each tap finishes an item, the last one closes it.
+    bool CloseStarsTutorial();
+    bool DismissShadedHint();
+    /// In the open skin shop, buys the first look that the gems pay for while the object has none; else closes it.
+    bool BuyALook();
+    /// Taps the pin of the next object when the save can pay for it.
+    bool TapAHomePin();
+    /// The home's moves, most urgent first.
+    bool ActInTheHome();
+    /// Adds what the home shows to the progress marks.
+    void AppendHomeProgress(std::vector<long>& marks) const;
 
     /// Moves a placed item off one of the places where `stuff` belongs to another valid place of its own, so that
     /// `stuff`, which finds no free spot, may find one; false when no such move is left to try.
@@ -129,6 +150,8 @@ private:
     bool _resultWasAway = false;
     /// Frames in a row that the city has been ready to take orders.
     long _cityReadyFrames = 0;
+    /// Frames in a row that the home has been settled with nothing left to buy.
+    long _homeDoneFrames = 0;
 };
 
 } // namespace nookwise::drive

@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/items/doors/Door.h"
 #include "game/items/grid/SnappingGrid.h"
 #include "game/items/places/IShelf.h"
 #include "toolkit/extensions/ArrayExtensions.h"
@@ -73,10 +74,27 @@ engine::Bounds Furniture::CalculateCurrentBounds() {
     return bounds;
 }
 
+std::vector<Door*> Furniture::CloseOpenDoors() {
+    std::vector<Door*> doors;
+    GetSceneObject().GetComponentsInChildren(doors, false);
+    std::vector<Door*> opened;
+    for (Door* door : doors) {
+        if (door->CurrentState() > 0) {
+            opened.push_back(door);
+        }
+    }
+    for (Door* door : opened) {
+        door->Close();
+    }
+    return opened;
+}
+
 void Furniture::OccupyShelfs() {
     if (Renderers().empty()) {
         return;
     }
+    // An open door would widen the bounds over cells that the piece, shut, leaves free.
+    const std::vector<Door*> opened = CloseOpenDoors();
     engine::Physics::SyncTransforms();
     const engine::Bounds bounds = CalculateCurrentBounds();
     const engine::Vector3 c = bounds.Center();
@@ -96,6 +114,9 @@ void Furniture::OccupyShelfs() {
                                                      GetSceneObject()));
         append(GridShelf::OccupyClosestShelfInRadius(c + engine::Vector3(0, 0, e.z), _searchRadius, bounds,
                                                      GetSceneObject()));
+    }
+    for (Door* door : opened) {
+        door->Open();
     }
 }
 

@@ -16,6 +16,8 @@ class Transform;
 
 namespace stowly {
 
+class Door;
+
 /// A piece of furniture standing on the floor and against walls. On demand it reserves the grid cells under it and
 /// beside it, measured with its doors closed. As a target place it stands for every shelf it carries, so that an
 /// item's places can name a whole piece of furniture. Main thread only.
@@ -44,6 +46,9 @@ public:
     const std::vector<GridShelf::OccupationArea>& OccupiedAreas() const { return _occupyAreas; }
 
 private:
+    /// Shuts the open doors on the piece and its active descendants at once; the doors that were open, in order.
+    std::vector<Door*> CloseOpenDoors();
+
     float _searchRadius = 0.25f; // world units
     bool _occupyShelf = true;
     bool _occupyWallShelf = true;

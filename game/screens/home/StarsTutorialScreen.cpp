@@ -181,7 +181,10 @@ void StarsTutorialScreen::ShowClosingTexts() {
         const float alpha = close->GetColor().a;
         close->GetSceneObject().SetActive(true);
         SetAlpha(*close, 0.0f);
-        FadeGraphic(*close, alpha, PopSeconds).SetEase(engine::Ease::OutSine).SetId(engine::TweenId(this));
+        FadeGraphic(*close, alpha, PopSeconds)
+            .SetEase(engine::Ease::OutSine)
+            .SetDelay(CloseTextDelay)
+            .SetId(engine::TweenId(this));
     }
     engine::Tweens::Delay(*this, CloseTextDelay, [self] {
         if (self) {

@@ -27,6 +27,8 @@ public:
     static void Describe(engine::TypeBuilder<MapButtonBase>& type);
 
     engine::RectTransform* RectTransform() const { return _rectTransform.Get(); }
+    /// The button that takes the pin's taps; null without one.
+    quillora::ui::QuillButton* Button() const { return _button.Get(); }
     /// The button's interactable flag; false without a button.
     bool Interactable() const;
     void SetInteractable(bool interactable);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "devconsole/widgets/LayoutApi.h"
 #include "devconsole/widgets/columns/ColumnsLayout.h"
+#include "devconsole/widgets/columns/ConsoleColumnsLayout.h"
 #include "engine/canvas/LayoutElement.h"
+#include "tests/devconsole/widgets/ConsoleWidgetFixture.h"
 #include "tests/engine/canvas/CanvasFixture.h"
 
 namespace vantor::devconsole {
@@ -114,6 +117,17 @@ TEST_F(ColumnsLayoutTest, EmptyGridReportsPaddingAndGapsAndCountsAtLeastOneColum
     EXPECT_FLOAT_EQ(grid.MinHeight(), 7);
     grid.SetColumnsCount(-2);
     EXPECT_EQ(grid.ColumnsCount(), 1);
+}
+
+using ConsoleColumnsLayoutTest = testing::ConsoleWidgetFixture;
+
+TEST_F(ConsoleColumnsLayoutTest, ForwardsItsSettingsAndChangesOnePaddingSide) {
+    ConsoleColumnsLayout& columns =
+        ConsoleColumnsLayout::Create().SetColumnsCount(0).SetFillMode(ColumnsLayoutFillMode::ByColumns);
+    SetTopPadding(SetLeftPadding(columns, 12), 30);
+    EXPECT_EQ(columns.ColumnsCount(), 1);
+    EXPECT_EQ(columns.FillMode(), ColumnsLayoutFillMode::ByColumns);
+    EXPECT_EQ(columns.Padding(), (engine::RectOffset{12, 0, 30, 0}));
 }
 
 } // namespace

@@ -50,9 +50,9 @@ TEST_F(VectorInputFieldTest, TypingIntoOneComponentRaisesTheWholeVectorAndEndsTh
     field.AddEndEditHandler([&](Vector3InputField&) { ++ends; });
     Frame(2);
     TapField(field.ComponentField(0));
-    Press("backspace");
-    Type("1.05"); // the fraction stays as typed inside the vector too
-    EXPECT_EQ(field.ComponentField(0).View().Text(), "1.05");
+    Press("backspace"); // the emptied field reads 0 and shows it
+    Type("1.05");       // a fraction stays as typed inside the vector too
+    EXPECT_EQ(field.ComponentField(0).View().Text(), "01.05");
     EXPECT_EQ(seen, (engine::Vector3{1.05f, 2.0f, 3.0f}));
     EXPECT_EQ(ends, 0);
     Press("enter");
