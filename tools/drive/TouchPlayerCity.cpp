@@ -14,15 +14,18 @@
 #include "game/maps/city/MapObjectButton.h"
 #include "game/maps/city/MapObjectButtonAnchor.h"
 #include "game/maps/city/Order.h"
+#include "game/records/GameSaveData.h"
 #include "game/records/GameSettings.h"
 #include "game/records/LevelSettings.h"
 #include "game/screens/city/CityScreen.h"
 #include "game/screens/city/IntroControl.h"
 #include "game/screens/city/StartLevelControl.h"
 #include "game/screens/city/StartLevelWindow.h"
+#include "game/screens/controls/TicketRewardedVideoButtonModule.h"
 #include "tools/drive/Reach.h"
 #include "tools/drive/TouchPlayer.h"
 #include "ui/controls/QuillButton.h"
+#include "ui/controls/RewardedVideoButtonModule.h"
 
 namespace nookwise::drive {
 namespace {
@@ -62,27 +65,38 @@ bool PopupShown(const stowly::city::CityScreen& city) {
     return (intro != nullptr && intro->IsShown()) || (popup != nullptr && popup->IsShown());
 }
 
-/// Where the level stands in the game's list of rooms; the list's length for one that is not on it.
+/// Where the level stands in the game's list of rooms, the VIP rooms after the main ones; past both lists for one that
+/// is on neither.
 std::size_t PlaceInTheLevelList(const stowly::LevelSettings& level) {
-    const auto& levels = stowly::GameSettings::Instance()->MainLevels();
+    const stowly::GameSettings& settings = *stowly::GameSettings::Instance();
     std::size_t at = 0;
-    while (at < levels.size() && (levels[at] == nullptr || levels[at]->Id() != level.Id())) {
-        ++at;
+    for (const auto* queue : {&settings.MainLevels(), &settings.VipLevels()}) {
+        for (const auto& entry : *queue) {
+            if (entry != nullptr && entry->Id() == level.Id()) {
+                return at;
+            }
+            ++at;
+        }
     }
     return at;
 }
 
+/// The order in which the player takes rooms: one never finished before any finished one, then the game's list.
+std::pair<bool, std::size_t> PlayingRank(const stowly::LevelSettings& level) {
+    const stowly::GameSaveData* save = stowly::GameSaveData::Instance();
+    return {save != nullptr && save->IsCompletedLevel(level.Id()), PlaceInTheLevelList(level)};
+}
+
 using Pin = std::pair<stowly::city::MapObject*, stowly::city::MapObjectButton*>;
 
-/// The order pins a touch would reach now, with their buildings: plain orders first, the earliest room of the
-/// game's list first, so that a run plays the rooms in their order.
+/// The order pins a touch would reach now, with their buildings, in the order of `PlayingRank`, so that a run plays
+/// every room once, in the game's order, before it plays one again.
 std::vector<Pin> ReachablePins(const stowly::city::CityScreen& city) {
-    std::vector<Pin> plain;
-    std::vector<Pin> vip;
+    std::vector<Pin> pins;
     stowly::city::CityMap* map = city.Map();
     engine::EventSystem* events = engine::EventSystem::Current();
     if (map == nullptr || events == nullptr) {
-        return plain;
+        return pins;
     }
     for (stowly::city::MapObject* building : map->GetMapObjectsWithOrder()) {
         stowly::city::MapObjectButtonAnchor* anchor = building->ButtonAnchor();
@@ -96,22 +110,20 @@ std::vector<Pin> ReachablePins(const stowly::city::CityScreen& city) {
             point->y > static_cast<float>(engine::Screen::Height())) {
             continue;
         }
-        (building->GetOrder()->IsVip() ? vip : plain).emplace_back(building, pin);
+        pins.emplace_back(building, pin);
     }
-    // Earliest room first, scanned for the minimum so that equals keep the building order.
+    // Scanned for the minimum so that equals keep the building order.
     std::vector<Pin> ordered;
-    while (!plain.empty()) {
-        auto earliest = plain.begin();
-        for (auto pin = plain.begin(); pin != plain.end(); ++pin) {
-            if (PlaceInTheLevelList(*pin->first->GetOrder()->Level()) <
-                PlaceInTheLevelList(*earliest->first->GetOrder()->Level())) {
+    while (!pins.empty()) {
+        auto earliest = pins.begin();
+        for (auto pin = pins.begin(); pin != pins.end(); ++pin) {
+            if (PlayingRank(*pin->first->GetOrder()->Level()) < PlayingRank(*earliest->first->GetOrder()->Level())) {
                 earliest = pin;
             }
         }
         ordered.push_back(*earliest);
-        plain.erase(earliest);
+        pins.erase(earliest);
     }
-    ordered.insert(ordered.end(), vip.begin(), vip.end());
     return ordered;
 }
 
@@ -130,6 +142,20 @@ bool PinsShown(const stowly::city::CityScreen& city) {
         }
     }
     return false;
+}
+
+/// The shown button of a VIP card's paid start: the ticket while the player holds one, else the video.
+quillora::ui::QuillButton* PaidStart(const stowly::city::StartLevelWindow& card) {
+    const stowly::TicketRewardedVideoButtonModule* paid = card.PaidStartButton();
+    if (paid == nullptr) {
+        return nullptr;
+    }
+    quillora::ui::QuillButton* ticket = paid->TicketButton();
+    if (ticket != nullptr && ticket->IsActiveAndEnabled() && ticket->IsInteractable()) {
+        return ticket;
+    }
+    const quillora::ui::RewardedVideoButtonModule* video = paid->RewardedButton();
+    return video != nullptr ? video->Button() : nullptr;
 }
 
 } // namespace
@@ -232,14 +258,15 @@ bool TouchPlayer::AcceptTheOrder() {
         }
         quillora::ui::QuillButton* start = card->StartButton();
         const bool plain = start != nullptr && start->IsActiveAndEnabled();
-        quillora::ui::QuillButton* button = plain ? start : card->CloseButton();
+        // A VIP room opens behind a ticket or a video: the player pays it, as it plays every room of the game.
+        quillora::ui::QuillButton* button = plain ? start : PaidStart(*card);
         const auto point = button != nullptr ? ReachablePoint(*events, *button) : std::nullopt;
         const std::string path = button != nullptr ? button->GetSceneObject().Path() : std::string();
         if (!point || !TryOnce(path, TriesPerCard)) {
             _lastDoing = "reaching the order card's button";
             continue;
         }
-        _lastDoing = plain ? "accepting the order" : "closing the VIP order's card";
+        _lastDoing = plain ? "accepting the order" : "paying for the VIP order";
         Tap(*point);
         Frames(CityAnswerFrames);
         return true;

@@ -59,6 +59,8 @@ public:
     /// The plain start button (hidden on a VIP card) and the close button; null where the card has none.
     quillora::ui::QuillButton* StartButton() const { return _startButton.Get(); }
     quillora::ui::QuillButton* CloseButton() const { return _closeButton.Get(); }
+    /// The start behind a ticket or a rewarded video, shown instead of the plain start for a VIP order.
+    TicketRewardedVideoButtonModule* PaidStartButton() const { return _paidStartButton.Get(); }
 
 private:
     void PopIn(engine::Transform& transform, float delay, std::function<void()> onComplete = {});

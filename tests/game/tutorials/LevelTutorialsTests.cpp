@@ -19,6 +19,7 @@
 #include "game/items/places/StuffHint.h"
 #include "game/items/places/StuffTargetPlaces.h"
 #include "game/level/boxes/Box.h"
+#include "game/level/stages/PackBox.h"
 #include "game/records/RecordTypes.h"
 #include "game/screens/controls/SpriteIcon.h"
 #include "game/tutorials/ClickTutorial.h"
@@ -26,6 +27,7 @@
 #include "game/tutorials/Tutorial_Box.h"
 #include "game/tutorials/Tutorial_Drawer.h"
 #include "game/tutorials/Tutorial_Hint.h"
+#include "game/tutorials/Tutorial_PackBox.h"
 #include "game/tutorials/framework/TutorialController.h"
 #include "game/tutorials/framework/TutorialShade.h"
 #include "tests/game/items/PlacementTestScene.h"
@@ -271,6 +273,39 @@ TEST_F(LevelTutorialsTest, TheDrawerHandShowsOnceItsItemComesOut) {
     OpenAndRelease();
     EXPECT_TRUE(ClickHandShown());
     EXPECT_TRUE(drawerTutorial->ShouldShowTutorial());
+}
+
+TEST_F(LevelTutorialsTest, ThePackingTutorialLeadsEachItemInTurnAndEndsAfterTheLast) {
+    engine::SceneObject& boxObject = scene->CreateObject("PackBox");
+    boxObject.SetActive(false);
+    PackBox& packBox = boxObject.AddComponent<PackBox>();
+    engine::SceneObject& holder = scene->CreateObject("PackTutorial");
+    auto& tutorial = holder.AddComponent<Tutorial_PackBox>();
+    Stuff& first = Item({0.2f, 0.2f, 0.2f});
+    Stuff& second = Item({0.2f, 0.2f, 0.2f}, false, false, {1, 0.1f, 0});
+    tutorial.SetBox(&packBox);
+    tutorial.SetTutorialStuff({&first, &second});
+    EXPECT_FALSE(tutorial.AllTutorialStuffIsPacked());
+
+    tutorial.ShouldBeShown();
+    EXPECT_EQ(tutorial.CurrentStuffIndex(), 0);
+    ASSERT_EQ(tutorial.Hints().size(), 1u);
+    EXPECT_EQ(tutorial.Hints()[0]->GetStuff(), &first);
+    EXPECT_TRUE(SlideHandShown());
+    Wait(3 * Frame);
+    EXPECT_EQ(tutorial.CurrentStuffIndex(), 0) << "the first item is still out";
+
+    first.GetSceneObject().SetActive(false); // packed away
+    Wait(3 * Frame);
+    EXPECT_EQ(tutorial.CurrentStuffIndex(), 1);
+    ASSERT_EQ(tutorial.Hints().size(), 2u);
+    EXPECT_EQ(tutorial.Hints()[1]->GetStuff(), &second);
+
+    second.GetSceneObject().SetActive(false);
+    Wait(3 * Frame);
+    EXPECT_TRUE(tutorial.AllTutorialStuffIsPacked());
+    EXPECT_FALSE(holder.ActiveSelf()) << "after the last item the tutorial switches off";
+    EXPECT_FALSE(SlideHandShown());
 }
 
 } // namespace

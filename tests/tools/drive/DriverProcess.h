@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <sys/wait.h>
@@ -31,8 +32,10 @@ public:
     /// Frames that `StepUntilTheLevelRuns` runs between two looks.
     static constexpr int StepChunk = 30;
 
-    /// Starts `nookwise-drive --data-dir DATA` followed by `arguments` (such as {"--seed", "1"}).
-    explicit DriverProcess(const std::filesystem::path& data, std::initializer_list<std::string> arguments = {}) {
+    /// Starts `nookwise-drive --data-dir DATA` followed by `arguments` (such as {"--seed", "1"}); `inChild`, when
+    /// given, runs in the new process just before the driver replaces it (to set limits, a working folder, a user).
+    explicit DriverProcess(const std::filesystem::path& data, std::initializer_list<std::string> arguments = {},
+                           const std::function<void()>& inChild = {}) {
         int toChild[2];
         int fromChild[2];
         if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) {
@@ -50,6 +53,9 @@ public:
             ::dup2(toChild[0], STDIN_FILENO);
             ::dup2(fromChild[1], STDOUT_FILENO);
             std::freopen("/dev/null", "w", stderr);
+            if (inChild) {
+                inChild();
+            }
             ::close(toChild[1]);
             ::close(fromChild[0]);
             ::execv(NOOKWISE_DRIVE_BINARY, argv.data());
@@ -76,6 +82,9 @@ public:
             ::waitpid(_pid, nullptr, 0);
         }
     }
+
+    /// The driver's process id, for tests that signal it from another thread; -1 when it did not start.
+    pid_t Pid() const { return _pid; }
 
     /// Sends one command and reads its answer; null when the driver answered nothing (it has ended).
     nlohmann::json Ask(const std::string& command) {

@@ -189,7 +189,8 @@ TEST(ShippedModels, EveryModelLoadsAndIsWellFormed) {
         EXPECT_GT(mesh.TriangleCount(), 0u);
         EXPECT_EQ(WindingDisagreements(mesh), 0);
         EXPECT_GT(SignedVolume(mesh), 0.0f);
-        if (!path.starts_with("room/")) { // a room's shell has its floor's top at the origin, its slab below
+        // A room's shell has its floor's top at the origin, its slab below; a HUD icon is centred on its origin.
+        if (!path.starts_with("room/") && !path.starts_with("hud/")) {
             EXPECT_NEAR(mesh.GetBounds().Min().y, 0.0f, 0.02f) << "models stand on their origin";
         }
         ++count;
