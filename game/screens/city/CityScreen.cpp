@@ -541,6 +541,9 @@ void CityScreen::OnHomeButtonClicked() {
                 if (self->_map) {
                     self->_map->GetSceneObject().SetActive(true);
                 }
+                if (self->_buttonsRoot) {
+                    self->_buttonsRoot->GetSceneObject().SetActive(true);
+                }
                 self->SetInteractable(true);
             }
         },
@@ -548,6 +551,10 @@ void CityScreen::OnHomeButtonClicked() {
         [self] {
             if (self && self->_map) {
                 self->_map->GetSceneObject().SetActive(false);
+            }
+            // The home has buttons of its own where the town's stand.
+            if (self && self->_buttonsRoot) {
+                self->_buttonsRoot->GetSceneObject().SetActive(false);
             }
         });
 }
