@@ -472,7 +472,7 @@ bool TouchPlayer::PlaceAnItem() {
         const std::string path = stuff->GetSceneObject().Path();
         const auto targets = FreeValidPlaces(*stuff);
         if (targets.empty()) {
-            if (MakeRoomFor(*stuff)) {
+            if (MakeRoomFor(*stuff) || OpenDoorsToPlaceFor(*stuff)) {
                 return true;
             }
             _lastDoing = "finding a free place for " + path;

@@ -20,6 +20,7 @@ class Stuff;
 class Box;
 class SnapResult;
 class AbstractTargetPlace;
+class AbstractShelf;
 } // namespace stowly
 
 namespace stowly::city {
@@ -74,6 +75,11 @@ private:
     /// Taps a closed door that keeps `target`'s place locked (a cupboard door, a drawer); false when none does
     /// (TouchPlayerPlaces.cpp).
     bool OpenDoorsBefore(const stowly::SnapResult& target);
+    /// Taps a closed door that keeps one of the item's listed places locked, for an item that finds no spot with
+    /// them shut; false when none does (TouchPlayerPlaces.cpp).
+    bool OpenDoorsToPlaceFor(const stowly::Stuff& stuff);
+    /// Taps the first closed door of `shelf` that may still be tried and can be seen still; false when none.
+    bool TapAClosedDoor(const stowly::AbstractShelf& shelf);
     // Stages beyond box emptying (TouchPlayerStages.cpp) --------------------------------------------------------
     /// Keeps the first variant in the open variant panel.
     bool ChooseAVariant();
