@@ -142,6 +142,7 @@ std::vector<Problem> ContentCheck::Run() {
     _problems.clear();
     CheckTexts();
     CheckTranslations();
+    CheckEconomy();
     CheckItemTemplates();
     CheckStart();
     std::set<std::string> levels;
@@ -232,6 +233,9 @@ void ContentCheck::CheckStart() {
     if (stowly::GameManager::Instance() == nullptr) {
         Report(SceneFile(StartScene), "starts no game manager");
     }
+    for (const engine::Scene* scene : engine::Scenes::All()) {
+        CheckTextFit(*scene, scene == &engine::Scenes::Persistent() ? SceneFile(StartScene) : SceneFile(scene->Name()));
+    }
 }
 
 void ContentCheck::CheckLevel(const std::string& levelId) {
@@ -262,6 +266,7 @@ void ContentCheck::CheckLevel(const std::string& levelId) {
     }
     CheckUniquePaths(*scene, where);
     CheckLevelObjects(*scene, where);
+    CheckTextFit(*scene, where);
 }
 
 void ContentCheck::CheckScene(const std::string& sceneName) {
@@ -277,6 +282,7 @@ void ContentCheck::CheckScene(const std::string& sceneName) {
     if (scene != nullptr && engine::Scenes::Find(sceneName) == scene) {
         CheckUniquePaths(*scene, where);
         CheckHome(*scene, where);
+        CheckTextFit(*scene, where);
         engine::Scenes::Unload(*scene);
         _environment.RunFrames(2);
         ReportErrors(where);

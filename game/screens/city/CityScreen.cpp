@@ -541,13 +541,27 @@ void CityScreen::OnHomeButtonClicked() {
                 if (self->_map) {
                     self->_map->GetSceneObject().SetActive(true);
                 }
+                for (engine::RectTransform* layer : {self->_buttonsRoot.Get(), self->_surface.Get()}) {
+                    if (layer != nullptr) {
+                        layer->GetSceneObject().SetActive(true);
+                    }
+                }
                 self->SetInteractable(true);
             }
         },
         true,
         [self] {
-            if (self && self->_map) {
+            if (!self) {
+                return;
+            }
+            if (self->_map) {
                 self->_map->GetSceneObject().SetActive(false);
+            }
+            // The home has buttons and pins of its own where the town's stand.
+            for (engine::RectTransform* layer : {self->_buttonsRoot.Get(), self->_surface.Get()}) {
+                if (layer != nullptr) {
+                    layer->GetSceneObject().SetActive(false);
+                }
             }
         });
 }
