@@ -347,13 +347,14 @@ bool TouchPlayer::Reached(Goal goal, const StartMark& start) {
 
 bool TouchPlayer::Act(Goal goal) {
     if (goal == Goal::Home) {
-        return ActInTheHome() || DismissOffer() || TapResultScreenButton() || TapGiftsScreenButton() ||
-               AdvanceIntroduction();
+        return DeclineWaitingCard() || ActInTheHome() || DismissOffer() || TapResultScreenButton() ||
+               TapGiftsScreenButton() || AdvanceIntroduction();
     }
     // Short of its goal the city player takes an order; aiming at the city itself, it stops before one.
-    return DismissOffer() || ChooseAVariant() || TapResultScreenButton() || TapGiftsScreenButton() ||
-           AdvanceIntroduction() || (goal != Goal::City && (AcceptTheOrder() || TapAnOrderPin())) || TapHudButton() ||
-           PlaceAnItem() || OpenABox() || TapAPin() || TapARoomButton();
+    return DeclineWaitingCard() || DismissOffer() || ChooseAVariant() || TapResultScreenButton() ||
+           TapGiftsScreenButton() || AdvanceIntroduction() ||
+           (goal != Goal::City && (AcceptTheOrder() || TapAnOrderPin())) || TapHudButton() || PlaceAnItem() ||
+           OpenABox() || TapAPin() || TapARoomButton();
 }
 
 std::vector<long> TouchPlayer::Progress() const {

@@ -66,6 +66,9 @@ private:
     bool TapPlainButtonUnder(const engine::SceneObject& root);
     /// Closes an offer popup that stands over the room.
     bool DismissOffer();
+    /// Closes a card of the advertising stand-in that waits for the player (the rate prompt, the privacy text)
+    /// without its action (TouchPlayerCards.cpp).
+    bool DeclineWaitingCard();
     bool TapResultScreenButton();
     /// Opens the free gift boxes and, once it may, declines the paid one (TouchPlayerGifts.cpp).
     bool TapGiftsScreenButton();
