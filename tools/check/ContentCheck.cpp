@@ -142,6 +142,7 @@ std::vector<Problem> ContentCheck::Run() {
     _problems.clear();
     CheckTexts();
     CheckTranslations();
+    CheckEconomy();
     CheckItemTemplates();
     CheckStart();
     std::set<std::string> levels;

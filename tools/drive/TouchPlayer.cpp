@@ -469,7 +469,16 @@ bool TouchPlayer::TapHudButton() {
 }
 
 bool TouchPlayer::PlaceAnItem() {
-    for (stowly::Stuff* stuff : ItemsToPlace()) {
+    // Looking for a door or for room runs frames, in which items of the list may go away.
+    std::vector<engine::Ref<stowly::Stuff>> items;
+    for (stowly::Stuff* each : ItemsToPlace()) {
+        items.emplace_back(*each);
+    }
+    for (const engine::Ref<stowly::Stuff>& kept : items) {
+        stowly::Stuff* stuff = kept.Get();
+        if (stuff == nullptr) {
+            continue;
+        }
         const std::string path = stuff->GetSceneObject().Path();
         const auto targets = FreeValidPlaces(*stuff);
         if (targets.empty()) {

@@ -1,6 +1,6 @@
 // The home played by touches on a save that has finished the first rooms: the touch player buys what the stars and
 // gems allow, in the progression's order; a pin the stars can't pay says so and takes nothing; quitting in the middle
-// of a purchase and coming back loses nothing.
+// of a purchase or of a room's opening and coming back loses nothing.
 #include <filesystem>
 #include <string>
 
@@ -30,15 +30,31 @@ constexpr int TownSettleFrames = 150;
 constexpr int HomeOpenFrames = 400;
 constexpr int MessageFrames = 20;
 
-/// A save past the rooms after which the home opens, its town tutorials done, with `stars` and plenty of gems.
-void SeedSave(const fs::path& data, int stars) {
+/// A save past the rooms after which the home opens, its town tutorials done, with `stars` and plenty of gems, and
+/// the house as `home` left it (none when null).
+void SeedSave(const fs::path& data, int stars, const json& home = nullptr) {
     const json tutorials = {{"TapToPin", false}, {"TapToStart", false}, {"TapToHome", false}, {"EarnStars", false}};
-    const json save = {{"_isFirstLaunch", false},
-                       {"LevelNumber", 4},
-                       {"_completedLevels", {"lvl1", "lvl2", "lvl3"}},
-                       {"_currencies", {PlentyOfGems, stars, 0}},
-                       {"_tutorials", tutorials}};
+    json save = {{"_isFirstLaunch", false},
+                 {"LevelNumber", 4},
+                 {"_completedLevels", {"lvl1", "lvl2", "lvl3"}},
+                 {"_currencies", {PlentyOfGems, stars, 0}},
+                 {"_tutorials", tutorials}};
+    if (!home.is_null()) {
+        save["_homeData"] = json::array({home});
+    }
     engine::KeyValueStore::Open(data / "prefs.db")->SetString("GameSaveData", save.dump());
+}
+
+/// The house with its living room furnished and the study next: the study's opening plays as the home opens.
+json LivingRoomDone() {
+    const auto furnished = [](const char* look) { return json{{"IsUnlocked", true}, {"SelectedSkinId", look}}; };
+    return {{"_id", "home"},
+            {"ProgressionStepIndex", 3},
+            {"_objectsData",
+             {{"living/sofa", furnished("living/sofa/coral")},
+              {"living/table", furnished("living/table/walnut")},
+              {"living/floor_lamp", furnished("living/floor_lamp/denim")}}},
+            {"_zonesData", {{"living", {{"IsActive", true}, {"StoryProgressionValue", 1}}}}}};
 }
 
 int Currency(const json& record, int index) {
@@ -147,5 +163,30 @@ TEST_P(QuitDuringPurchase, AndComingBackLetsTheTouchPlayerFurnishTheWholeHouse) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, QuitDuringPurchase, ::testing::Values(10, 45, 120));
+
+/// Frames into the study's opening at which the player quits: as the camera leaves, on the way, and as it arrives.
+class QuitDuringRoomOpening : public ::testing::TestWithParam<int> {};
+
+TEST_P(QuitDuringRoomOpening, AndComingBackLetsTheTouchPlayerFurnishTheWholeHouse) {
+    const fs::path data = FreshFolder("home", "opening" + std::to_string(GetParam()));
+    SeedSave(data, PlentyOfStars, LivingRoomDone());
+    {
+        DriverProcess driver(data, {"--seed", "3"});
+        driver.Step(TownSettleFrames);
+        ASSERT_TRUE(driver.Tap("CityScreen/Buttons/Home"));
+        driver.Step(GetParam());
+        EXPECT_EQ(driver.Errors(), 0);
+        EXPECT_EQ(driver.Quit(), 0);
+    }
+    DriverProcess again(data, {"--seed", "3"});
+    const json played = again.Ask("play home");
+    ASSERT_TRUE(played.value("ok", false)) << played.dump();
+    EXPECT_EQ(FurnishedObjects(again.Record()), HouseObjects);
+    EXPECT_EQ(again.Errors(), 0);
+    again.Ask("quit");
+    fs::remove_all(data);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, QuitDuringRoomOpening, ::testing::Values(30, 120, 300));
 
 } // namespace

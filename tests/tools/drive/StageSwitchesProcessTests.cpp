@@ -1,6 +1,11 @@
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,6 +25,10 @@ constexpr int LoadFrames = 1200;
 constexpr int LoadChunk = 60;
 /// More stages than any room has: the restarting player never needs as many.
 constexpr int MostStages = 8;
+/// Play between two quits in the middle of stages, a few snaps, taps and choices each.
+constexpr std::chrono::milliseconds PlayBeforeQuit{1500};
+/// More restarts than the rooms need at that pace under the sanitizers.
+constexpr int MostRestarts = 25;
 
 struct SwitchCase {
     const char* name;
@@ -94,6 +103,7 @@ std::string CaseName(const ::testing::TestParamInfo<SwitchCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lvl3, StageSwitches, ::testing::ValuesIn(Switches("lvl3")), CaseName);
+INSTANTIATE_TEST_SUITE_P(Lvl4, StageSwitches, ::testing::ValuesIn(Switches("lvl4")), CaseName);
 
 class QuitAfterEveryStage : public ::testing::TestWithParam<const char*> {};
 
@@ -115,6 +125,75 @@ TEST_P(QuitAfterEveryStage, TheRoomIsFinishedAcrossRestartsWithNoErrorLogged) {
     fs::remove_all(data);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, QuitAfterEveryStage, ::testing::Values("lvl3"));
+/// Ends the driver as the system ends an app (a terminate signal, on which the game quits as on a quit) once
+/// `after` has passed, unless `Cancel` comes first.
+class QuitLater {
+public:
+    QuitLater(pid_t pid, std::chrono::milliseconds after)
+        : _thread([this, pid, after] {
+              std::unique_lock lock(_mutex);
+              if (!_wake.wait_for(lock, after, [this] { return _cancelled; })) {
+                  _fired = true;
+                  ::kill(pid, SIGTERM);
+              }
+          }) {}
+    ~QuitLater() { Cancel(); }
+    QuitLater(const QuitLater&) = delete;
+    QuitLater& operator=(const QuitLater&) = delete;
+
+    void Cancel() {
+        {
+            std::lock_guard lock(_mutex);
+            _cancelled = true;
+        }
+        _wake.notify_all();
+        if (_thread.joinable()) {
+            _thread.join();
+        }
+    }
+
+    /// Whether the signal went out; call after `Cancel`.
+    bool Fired() const { return _fired; }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    bool _cancelled = false;
+    bool _fired = false;
+    std::thread _thread;
+};
+
+class QuitInTheMiddle : public ::testing::TestWithParam<const char*> {};
+
+// Quits fall wherever the clock puts them: after a snap, a tapped box, a confirmed variant or a stage's end.
+TEST_P(QuitInTheMiddle, TheRoomIsFinishedAcrossRestartsWithNoErrorLogged) {
+    const std::string level = GetParam();
+    const fs::path data = nookwise::testing::FreshFolder("midquit", level);
+    bool finished = false;
+    int restarts = 0;
+    for (; restarts < MostRestarts && !finished; ++restarts) {
+        DriverProcess driver(data, {"--seed", std::to_string(21 + restarts), "--level", level});
+        ASSERT_TRUE(WaitForTheLevel(driver)) << "after " << restarts << " restarts";
+        EXPECT_EQ(driver.Errors(), 0) << "restoring after " << restarts << " restarts";
+        QuitLater quit(driver.Pid(), PlayBeforeQuit);
+        const json played = driver.Ask("play level");
+        quit.Cancel();
+        // The game may answer the command that it was busy with before it quits.
+        if (quit.Fired()) {
+            EXPECT_EQ(driver.Finish(), 0) << "restart " << restarts;
+            continue;
+        }
+        ASSERT_TRUE(played.value("ok", false)) << "restart " << restarts << ": " << played.dump();
+        finished = !CompletedLevels(driver).empty();
+        EXPECT_EQ(driver.Errors(), 0) << "restart " << restarts;
+        EXPECT_EQ(driver.Quit(), 0);
+    }
+    EXPECT_TRUE(finished) << "after " << restarts << " restarts";
+    fs::remove_all(data);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, QuitInTheMiddle, ::testing::Values("lvl3", "lvl4"));
+
+INSTANTIATE_TEST_SUITE_P(Rooms, QuitAfterEveryStage, ::testing::Values("lvl3", "lvl4"));
 
 } // namespace
