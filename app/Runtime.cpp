@@ -19,6 +19,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneRuntime.h"
+#include "pelora/Pelora.h"
 
 namespace nookwise {
 namespace {
@@ -108,6 +109,8 @@ Runtime::StartResult Runtime::Start(const Options& options, RuntimeMode mode, Ga
 
 Runtime::~Runtime() {
     engine::Log::Info("Nookwise stopping");
+    // The SDK's open card holds a timer of the tween pool, which the program's exit tears down first.
+    pelora::Pelora::Stop();
     engine::RenderDevice::Shutdown();
     _window.reset();
     engine::KeyValueStore::Install(nullptr);

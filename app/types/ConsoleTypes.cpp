@@ -36,6 +36,7 @@
 #include "devconsole/widgets/input/InputFieldView.h"
 #include "devconsole/widgets/slider/SliderView.h"
 #include "engine/core/types/Types.h"
+#include "game/debug/NavMeshViewer.h"
 #include "game/input/DragAndScaleGestureDebug.h"
 
 namespace nookwise {
@@ -81,6 +82,7 @@ void RegisterConsoleTypes() {
     Types::Register<LogRecordView>("LogRecordView");
     Types::Register<LogRecordDetailsView>("LogRecordDetailsView");
     Types::Register<stowly::DragAndScaleGestureDebug>("DragAndScaleGestureDebug");
+    Types::Register<stowly::NavMeshViewer>("NavMeshViewer");
 }
 
 } // namespace nookwise

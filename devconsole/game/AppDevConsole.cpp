@@ -94,8 +94,6 @@ void DescribeEnum(engine::EnumBuilder<ConsoleShadowResolution>& type) {
         .Value("VeryHigh", ConsoleShadowResolution::VeryHigh);
 }
 
-namespace {} // namespace
-
 AppDevConsole::AppDevConsole() = default;
 AppDevConsole::~AppDevConsole() = default;
 
@@ -115,6 +113,7 @@ void AppDevConsole::OnInitialize(IDevConsoleDesigner& console) {
     project.AddOrReplaceRecord("Pelora version", pelora::Pelora::Version());
     project.AddOrReplaceRecord("Version", quillora::BuildInfo::FormatedVersion());
     project.AddOrReplaceRecord("Commit id", quillora::BuildInfo::CommitId());
+    MoveToPage(general); // shown at the first opening
 }
 
 void AppDevConsole::AddResourcesWindow(ConsolePage& page) {

@@ -13,6 +13,7 @@
 #include "devconsole/log/LogRecordsCache.h"
 #include "devconsole/log/OverlayCounter.h"
 #include "devconsole/view/DimensionsChangeHandler.h"
+#include "devconsole/view/NestedScrollRect.h"
 #include "devconsole/widgets/ToolbarToggleButton.h"
 #include "engine/async/Routines.h"
 #include "engine/canvas/LayoutRebuilder.h"
@@ -99,7 +100,7 @@ void EngineLogConsolePage::HandleCreated() {
     if (_scrollView) {
         _scrollView->OnValueChanged.Subscribe(*this, [this](engine::Vector2) { OnScrolled(); });
         // A touch stops autoscroll only from on, so that the button's choice stands.
-        _scrollView->OnPotentialDrag.Subscribe(*this, [this] {
+        _scrollView->InitializePotentialDrag.Subscribe(*this, [this](engine::PointerEventData&) {
             if (_autoscroll == AutoscrollMode::Enabled) {
                 SetAutoscroll(AutoscrollMode::DisabledByScroll);
             }

@@ -7,16 +7,13 @@
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector2.h"
 
-namespace engine {
-class ScrollRect;
-}
-
 namespace vantor::devconsole {
 
 class DimensionsChangeHandler;
 class EngineLogOverlay;
 class LogRecordDetailsView;
 class LogRecordView;
+class NestedScrollRect;
 class ToolbarToggleButton;
 struct LogRecord;
 
@@ -84,7 +81,7 @@ private:
     std::string _rowTemplate = "Pages/LogRecordView";
     std::string _overlayTemplate = "Pages/EngineLogOverlay";
     std::string _toolbarIcon;
-    engine::Ref<engine::ScrollRect> _scrollView;
+    engine::Ref<NestedScrollRect> _scrollView;
     engine::Ref<engine::RectTransform> _content;
     engine::Ref<DimensionsChangeHandler> _contentDimensions; // on `_content`
     engine::Ref<LogRecordDetailsView> _detailsView;

@@ -37,4 +37,9 @@ bool NavMesh::HasSurface() {
     return NavigationSystem::ActiveData() != nullptr;
 }
 
+NavMeshTriangulation NavMesh::CalculateTriangulation() {
+    const NavMeshSurfaceData* data = NavigationSystem::ActiveData();
+    return data != nullptr ? data->Triangulate() : NavMeshTriangulation();
+}
+
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/math/Vector3.h"
 #include "engine/navigation/NavMeshPath.h"
+#include "engine/navigation/NavMeshTriangulation.h"
 
 namespace engine {
 
@@ -19,6 +20,8 @@ public:
     static bool CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path);
     /// Whether a surface has been baked and is enabled.
     static bool HasSurface();
+    /// The triangles of the surface that answers queries; empty when nothing is baked.
+    static NavMeshTriangulation CalculateTriangulation();
 };
 
 } // namespace engine

@@ -472,4 +472,56 @@ bool NavMeshSurfaceData::IsVisible(const NavMeshLocation& from, const Vector3& t
     return dtStatusSucceed(status) && hit == std::numeric_limits<float>::max();
 }
 
+namespace {
+
+int TriangulationArea(unsigned char area) {
+    if (area == RC_WALKABLE_AREA) {
+        return NavMeshTriangulation::WalkableArea;
+    }
+    return area == RC_NULL_AREA ? NavMeshTriangulation::NotWalkableArea : static_cast<int>(area);
+}
+
+// A detail triangle's corner is one of the polygon's own vertices or, past them, one of its detail vertices.
+Vector3 DetailCorner(const dtMeshTile& tile, const dtPoly& poly, const dtPolyDetail& detail, unsigned char corner) {
+    if (corner < poly.vertCount) {
+        return FromArray(&tile.verts[static_cast<std::size_t>(poly.verts[corner]) * 3]);
+    }
+    return FromArray(&tile.detailVerts[(static_cast<std::size_t>(detail.vertBase) + corner - poly.vertCount) * 3]);
+}
+
+void AppendTile(const dtMeshTile& tile, NavMeshTriangulation& out) {
+    for (int i = 0; i < tile.header->polyCount; ++i) {
+        const dtPoly& poly = tile.polys[i];
+        if (poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION) {
+            continue;
+        }
+        const dtPolyDetail& detail = tile.detailMeshes[i];
+        for (int j = 0; j < detail.triCount; ++j) {
+            const unsigned char* triangle = &tile.detailTris[(static_cast<std::size_t>(detail.triBase) + j) * 4];
+            for (int k = 0; k < 3; ++k) {
+                out.indices.push_back(static_cast<std::uint32_t>(out.vertices.size()));
+                out.vertices.push_back(DetailCorner(tile, poly, detail, triangle[k]));
+            }
+            out.areas.push_back(TriangulationArea(poly.getArea()));
+        }
+    }
+}
+
+} // namespace
+
+NavMeshTriangulation NavMeshSurfaceData::Triangulate() const {
+    NavMeshTriangulation out;
+    const dtNavMesh* mesh = _impl->mesh.get();
+    if (mesh == nullptr) {
+        return out;
+    }
+    for (int i = 0; i < mesh->getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh->getTile(i);
+        if (tile != nullptr && tile->header != nullptr) {
+            AppendTile(*tile, out);
+        }
+    }
+    return out;
+}
+
 } // namespace engine

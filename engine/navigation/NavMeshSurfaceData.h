@@ -7,6 +7,7 @@
 
 #include "engine/core/math/Vector3.h"
 #include "engine/navigation/NavMeshPath.h"
+#include "engine/navigation/NavMeshTriangulation.h"
 
 namespace engine {
 
@@ -74,6 +75,8 @@ public:
     bool IsValid(std::uint64_t polygon) const;
     /// Whether a walker at `from` sees `to` over the surface: the straight line between them leaves it nowhere.
     bool IsVisible(const NavMeshLocation& from, const Vector3& to) const;
+    /// Every tile's detailed triangles (off-mesh links left out); empty before a bake.
+    NavMeshTriangulation Triangulate() const;
 
 private:
     struct Impl;

@@ -17,10 +17,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/items/Stuff.h"
+#include "game/items/container/ContainerStuff.h"
+#include "game/items/doors/Door.h"
 #include "game/items/grid/SnapResult.h"
+#include "game/items/places/AbstractShelf.h"
 #include "game/items/places/StuffTargetPlaces.h"
 #include "game/level/ILevelObjectID.h"
 #include "game/level/Level.h"
+#include "game/level/Room.h"
 #include "game/level/boxes/Box.h"
 #include "game/manager/GameManager.h"
 #include "game/records/GameSettings.h"
@@ -38,6 +42,8 @@ constexpr int BootFrames = 60 * 8;
 constexpr int LevelLoadFrames = 60 * 10;
 /// Frames a scene runs after loading, so that what wakes late (routines, the first update) has spoken.
 constexpr int SettleFrames = 30;
+// Containers that ride on items that ride in containers, at most.
+constexpr int CarrierDepth = 2;
 constexpr const char* StartScene = "Start";
 
 /// Every `.json` file under `folder`, sorted.
@@ -136,6 +142,7 @@ std::vector<Problem> ContentCheck::Run() {
     _problems.clear();
     CheckTexts();
     CheckTranslations();
+    CheckEconomy();
     CheckItemTemplates();
     CheckStart();
     std::set<std::string> levels;
@@ -227,7 +234,7 @@ void ContentCheck::CheckStart() {
         Report(SceneFile(StartScene), "starts no game manager");
     }
     for (const engine::Scene* scene : engine::Scenes::All()) {
-        CheckTextFit(*scene, SceneFile(scene->Name()));
+        CheckTextFit(*scene, scene == &engine::Scenes::Persistent() ? SceneFile(StartScene) : SceneFile(scene->Name()));
     }
 }
 
@@ -324,14 +331,72 @@ void ContentCheck::CheckLevelObjects(const engine::Scene& scene, const std::stri
         }
     }
     for (stowly::Stuff* stuff : items) {
-        stowly::StuffTargetPlaces* places = stuff->TargetPlaces();
-        const bool placed =
-            places != nullptr && places->FindValidSnap(*stuff, stuff->DetermineTargetRoom(), true, true) != nullptr;
-        if (!placed) {
+        if (!HasVisiblePlace(*stuff, CarrierDepth)) {
             Report(where + ": " + stuff->GetSceneObject().Path(),
                    "has no valid place that it fits and that the camera sees");
         }
     }
+}
+
+bool ContentCheck::HasVisiblePlace(stowly::Stuff& stuff, int carrierDepth) {
+    stowly::StuffTargetPlaces* places = stuff.TargetPlaces();
+    if (places == nullptr) {
+        return false;
+    }
+    // The camera sees one room at a time: the item's own room is shown before its places are looked at.
+    stowly::Room* room = stuff.DetermineTargetRoom();
+    stowly::Level* level = stowly::Level::Current();
+    if (room != nullptr && level != nullptr && level->ActiveRoom() != room) {
+        level->ShowRoom(*room);
+        _environment.RunFrames(SettleFrames);
+    }
+    if (places->FindValidSnap(stuff, room, true, true) != nullptr || FindsPlaceBehindDoors(stuff, *places)) {
+        return true;
+    }
+    // A container that is itself an item still lies in its box: a slot that takes the item counts once the
+    // container has a place of its own.
+    for (const auto& place : places->Shelves()) {
+        auto* container = dynamic_cast<stowly::ContainerStuff*>(place.Get());
+        stowly::Stuff* carrier = container != nullptr ? container->BaseStuff() : nullptr;
+        if (carrier != nullptr && carrier != &stuff && carrierDepth > 0 && container->CanReceiveStuff(stuff) &&
+            HasVisiblePlace(*carrier, carrierDepth - 1)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ContentCheck::FindsPlaceBehindDoors(stowly::Stuff& stuff, stowly::StuffTargetPlaces& places) {
+    // The player opens a door to reach what lies behind it: the doors of the item's places stand open for the
+    // search and shut again after it.
+    std::vector<stowly::Door*> opened;
+    for (const auto& place : places.Shelves()) {
+        std::vector<stowly::Door*> doors;
+        if (auto* shelf = dynamic_cast<stowly::AbstractShelf*>(place.Get())) {
+            for (const auto& door : shelf->LockDoors()) {
+                doors.push_back(door.Get());
+            }
+        }
+        if (place) {
+            doors.push_back(place->GetSceneObject().GetComponentInParent<stowly::Door>(true));
+        }
+        for (stowly::Door* door : doors) {
+            if (door != nullptr && !door->IsOpen()) {
+                door->Open();
+                opened.push_back(door);
+            }
+        }
+    }
+    if (opened.empty()) {
+        return false;
+    }
+    _environment.RunFrames(SettleFrames);
+    const bool found = places.FindValidSnap(stuff, stuff.DetermineTargetRoom(), true, true) != nullptr;
+    for (stowly::Door* door : opened) {
+        door->Close();
+    }
+    _environment.RunFrames(SettleFrames);
+    return found;
 }
 
 } // namespace nookwise::check

@@ -14,6 +14,11 @@ namespace nookwise {
 class Runtime;
 }
 
+namespace stowly {
+class Stuff;
+class StuffTargetPlaces;
+} // namespace stowly
+
 namespace stowly::home {
 class HomeMap;
 class MapObject;
@@ -89,6 +94,11 @@ public:
 private:
     void CheckUniquePaths(const engine::Scene& scene, const std::string& where);
     void CheckLevelObjects(const engine::Scene& scene, const std::string& where);
+    /// Whether the item has a place that it fits and that the camera sees once its room is shown, or a slot in a
+    /// container item that has such a place itself, through at most `carrierDepth` carriers.
+    bool HasVisiblePlace(stowly::Stuff& stuff, int carrierDepth);
+    /// Whether the item finds a place once the doors that shut its places are open.
+    bool FindsPlaceBehindDoors(stowly::Stuff& stuff, stowly::StuffTargetPlaces& places);
     void ReportErrors(const std::string& where);
     void CheckHomeObject(const stowly::home::MapObject& object, const std::string& where);
     void CheckHomeSettings(const stowly::home::HomeMap& map,

@@ -347,12 +347,12 @@ bool TouchPlayer::Reached(Goal goal, const StartMark& start) {
 
 bool TouchPlayer::Act(Goal goal) {
     if (goal == Goal::Home) {
-        return ActInTheHome() || DismissOffer() || TapResultScreenButton() || TapGiftsScreenButton() ||
-               AdvanceIntroduction();
+        return DeclineWaitingCard() || ActInTheHome() || DismissOffer() || TapResultScreenButton() ||
+               TapGiftsScreenButton() || AdvanceIntroduction();
     }
     // Short of its goal the city player takes an order; aiming at the city itself, it stops before one.
-    return DismissOffer() || ChooseAVariant() || TapResultScreenButton() || TapGiftsScreenButton() || LeaveTheHome() ||
-           FollowTheHomeHint() || AdvanceIntroduction() ||
+    return DeclineWaitingCard() || DismissOffer() || ChooseAVariant() || TapResultScreenButton() ||
+           TapGiftsScreenButton() || LeaveTheHome() || FollowTheHomeHint() || AdvanceIntroduction() ||
            (goal != Goal::City && (AcceptTheOrder() || TapAnOrderPin())) || TapHudButton() || PlaceAnItem() ||
            OpenABox() || TapAPin() || TapARoomButton();
 }
@@ -469,11 +469,20 @@ bool TouchPlayer::TapHudButton() {
 }
 
 bool TouchPlayer::PlaceAnItem() {
-    for (stowly::Stuff* stuff : ItemsToPlace()) {
+    // Looking for a door or for room runs frames, in which items of the list may go away.
+    std::vector<engine::Ref<stowly::Stuff>> items;
+    for (stowly::Stuff* each : ItemsToPlace()) {
+        items.emplace_back(*each);
+    }
+    for (const engine::Ref<stowly::Stuff>& kept : items) {
+        stowly::Stuff* stuff = kept.Get();
+        if (stuff == nullptr) {
+            continue;
+        }
         const std::string path = stuff->GetSceneObject().Path();
         const auto targets = FreeValidPlaces(*stuff);
         if (targets.empty()) {
-            if (MakeRoomFor(*stuff)) {
+            if (MakeRoomFor(*stuff) || OpenDoorsToPlaceFor(*stuff)) {
                 return true;
             }
             _lastDoing = "finding a free place for " + path;

@@ -20,6 +20,7 @@ class Stuff;
 class Box;
 class SnapResult;
 class AbstractTargetPlace;
+class AbstractShelf;
 } // namespace stowly
 
 namespace stowly::city {
@@ -65,6 +66,9 @@ private:
     bool TapPlainButtonUnder(const engine::SceneObject& root);
     /// Closes an offer popup that stands over the room.
     bool DismissOffer();
+    /// Closes a card of the advertising stand-in that waits for the player (the rate prompt, the privacy text)
+    /// without its action (TouchPlayerCards.cpp).
+    bool DeclineWaitingCard();
     bool TapResultScreenButton();
     /// Opens the free gift boxes and, once it may, declines the paid one (TouchPlayerGifts.cpp).
     bool TapGiftsScreenButton();
@@ -74,6 +78,11 @@ private:
     /// Taps a closed door that keeps `target`'s place locked (a cupboard door, a drawer); false when none does
     /// (TouchPlayerPlaces.cpp).
     bool OpenDoorsBefore(const stowly::SnapResult& target);
+    /// Taps a closed door that keeps one of the item's listed places locked, for an item that finds no spot with
+    /// them shut; false when none does (TouchPlayerPlaces.cpp).
+    bool OpenDoorsToPlaceFor(const stowly::Stuff& stuff);
+    /// Taps the first closed door of `shelf` that may still be tried and can be seen still; false when none.
+    bool TapAClosedDoor(const stowly::AbstractShelf& shelf);
     // Stages beyond box emptying (TouchPlayerStages.cpp) --------------------------------------------------------
     /// Keeps the first variant in the open variant panel.
     bool ChooseAVariant();
@@ -116,6 +125,9 @@ private:
     bool BuyALook();
     /// Taps the pin of the next object when the save can pay for it.
     bool TapAHomePin();
+    /// While a room's clearing runs, packs the old things into their box and taps its tape and the old furniture's
+    /// trash pins.
+    bool ClearTheOldStuff();
     /// The home's moves, most urgent first.
     bool ActInTheHome();
     /// Adds what the home shows to the progress marks.

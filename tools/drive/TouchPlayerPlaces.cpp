@@ -9,6 +9,7 @@
 #include "game/items/doors/Door.h"
 #include "game/items/grid/SnapResult.h"
 #include "game/items/places/AbstractShelf.h"
+#include "game/items/places/StuffTargetPlaces.h"
 #include "tools/drive/TouchPlayer.h"
 
 namespace nookwise::drive {
@@ -39,10 +40,27 @@ const stowly::AbstractShelf* LockingShelf(const stowly::SnapResult& target) {
 
 bool TouchPlayer::OpenDoorsBefore(const stowly::SnapResult& target) {
     const stowly::AbstractShelf* shelf = LockingShelf(target);
-    if (shelf == nullptr) {
+    return shelf != nullptr && TapAClosedDoor(*shelf);
+}
+
+bool TouchPlayer::OpenDoorsToPlaceFor(const stowly::Stuff& stuff) {
+    // A closed drawer's shelf lies inside the chest and offers no spot at all until it slides out.
+    const stowly::StuffTargetPlaces* places = stuff.TargetPlaces();
+    if (places == nullptr) {
         return false;
     }
-    for (const engine::Ref<stowly::Door>& door : shelf->LockDoors()) {
+    for (const auto& place : places->Shelves()) {
+        const auto* shelf = dynamic_cast<const stowly::AbstractShelf*>(place.Get());
+        if (shelf != nullptr && shelf->GetSceneObject().ActiveInHierarchy() && shelf->LockedByDoors() &&
+            TapAClosedDoor(*shelf)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TouchPlayer::TapAClosedDoor(const stowly::AbstractShelf& shelf) {
+    for (const engine::Ref<stowly::Door>& door : shelf.LockDoors()) {
         if (!door || door->IsOpen() || door->IsMovingRightNow() || door->Collider() == nullptr) {
             continue;
         }

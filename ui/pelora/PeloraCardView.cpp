@@ -95,6 +95,15 @@ bool PeloraCardView::HasOpenCard() const {
     return card != nullptr && card->IsOpen();
 }
 
+bool PeloraCardView::WaitsForThePlayer() const {
+    const std::shared_ptr<pelora::Card> card = _card.lock();
+    return card != nullptr && card->IsOpen() && card->RunSeconds() <= 0.0f;
+}
+
+ui::QuillButton* PeloraCardView::CloseButton() const {
+    return _closeButton.Get();
+}
+
 void PeloraCardView::HandleUpdate() {
     if (_hadCard && !HasOpenCard()) {
         engine::SceneObject::Destroy(GetSceneObject());

@@ -43,6 +43,10 @@ public:
     void Bind(const std::shared_ptr<pelora::Card>& card);
     /// Whether its card is still open; false for a view without a card.
     bool HasOpenCard() const;
+    /// Whether its open card waits for the player (a rate prompt, the privacy text) instead of closing by itself.
+    bool WaitsForThePlayer() const;
+    /// The button that closes the card without its action; null when the drawing has none.
+    ui::QuillButton* CloseButton() const;
 
     /// The SDK's text of `key` as the view shows it: in display order for a right-to-left language, the key itself
     /// when the table lacks it.

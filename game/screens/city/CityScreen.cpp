@@ -562,9 +562,13 @@ void CityScreen::SetTownShown(bool shown) {
             _map->SetInteractable(true);
         }
     }
-    // The city's own buttons sit on its canvas, which stays up under the home: they would draw over the house.
+    // The city's buttons and pins sit on its canvas, which stays up under the home: they would draw over the house,
+    // which has buttons and pins of its own where the town's stand.
     if (engine::RectTransform* buttons = _buttonsRoot.Get()) {
         buttons->GetSceneObject().SetActive(shown && Save().LevelNumber > 1);
+    }
+    if (engine::RectTransform* surface = _surface.Get()) {
+        surface->GetSceneObject().SetActive(shown);
     }
 }
 

@@ -111,11 +111,11 @@ float LoopStep(const AudioClip& clip) {
     return step;
 }
 
-TEST(MusicScore, ExampleScoreIsEightBarsAndLoopsWithoutAClick) {
+TEST(MusicScore, ShippedScoreLastsItsBarsAndLoopsWithoutAClick) {
     SoundLibrary library(SoundsFolder());
     const auto clip = library.Load("cosy_room");
     ASSERT_EQ(clip->Channels(), 2);
-    EXPECT_NEAR(clip->Length(), 8 * 4 * 60.0 / 84.0, 1e-4);
+    EXPECT_NEAR(clip->Length(), 24 * 4 * 60.0 / 80.0, 1e-4); // twenty-four bars of four beats at 80 a minute
     EXPECT_LT(LoopStep(*clip), 0.01f);
 }
 

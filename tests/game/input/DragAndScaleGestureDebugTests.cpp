@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/CanvasTypes.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
@@ -17,6 +18,7 @@ constexpr double FrameSeconds = 1.0 / 60.0;
 
 TEST(DragAndScaleGestureDebug, MarksEachActiveFingerAndForgetsLiftedOnes) {
     engine::SceneRuntime::Install();
+    engine::RegisterCanvasTypes(); // the finger marks are copies of the template
     engine::Scene& scene = engine::Scenes::Create("GestureDebug");
     engine::Scenes::SetActive(scene);
     engine::SceneObject& area = scene.CreateObject("Area");

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/scene/Scene.h"
 #include "tools/check/ContentCheck.h"
 
 namespace nookwise::check {
@@ -124,7 +125,9 @@ TEST_F(BrokenContent, ATextThatRunsOutOfItsBoxInOneLanguageIsReportedForThatLang
             {"type": "Text", "_fontSize": 40}, {"type": "LocalizedTextModule", "_key": "fit_short"}]}]})");
     CheckEnvironment environment;
     ContentCheck check(environment);
-    check.CheckScene("Fit");
+    const engine::Scene& scene = engine::Scenes::LoadAdditive("Fit");
+    environment.RunFrames(2);
+    check.CheckTextFit(scene, "scenes/Fit.json");
     const std::string report = Describe(check.Problems());
     EXPECT_NE(report.find("scenes/Fit.json: Long: the de text of \"fit_long\" is "), std::string::npos) << report;
     EXPECT_EQ(check.Problems().size(), 1U) << report;

@@ -41,7 +41,7 @@ stowly::GameSettings SmallGame(const nlohmann::json& changes) {
 }
 
 TEST(EconomyBalance, CountsEveryRoomOnceAndEveryObjectsPinAndFirstLook) {
-    const EconomyBalance balance = EconomyBalance::Of(SmallGame({}));
+    const EconomyBalance balance = EconomyBalance::Of(SmallGame(nlohmann::json::object()));
     EXPECT_EQ(balance.levels, 3);
     EXPECT_EQ(balance.objects, 3) << "the action step costs nothing";
     // 100 to start, 50 for the first room, then 200 and 300 by size; stars 5 + 10 + 15.

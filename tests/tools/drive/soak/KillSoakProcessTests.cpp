@@ -53,11 +53,18 @@ void ExpectNoRewardPaidTwice(const json& before, const json& after, std::uint32_
     EXPECT_EQ(std::set<json>(completed.begin(), completed.end()).size(), completed.size()) << "seed " << seed;
 }
 
-/// Plays on through orders and rooms until a kill at a random moment ends the process.
+/// Plays on through orders and rooms until a kill at a random moment ends the process. Every other life first plays
+/// a room to its result, and the kill then falls while the result pays, the gifts open and the city returns.
 void PlayUntilKilled(const fs::path& data, std::uint32_t seed) {
     std::mt19937 random(seed);
     const int lifeMs = std::uniform_int_distribution<int>(ShortestLifeMs, LongestLifeMs)(random);
     DriverProcess driver(data, {"--seed", std::to_string(seed)});
+    const bool killWhilePaying = seed % 2 == 0;
+    if (killWhilePaying) {
+        for (const char* command : {"play city", "play order", "play level"}) {
+            driver.Ask(command);
+        }
+    }
     const pid_t pid = driver.Pid();
     std::thread killer([pid, lifeMs] {
         std::this_thread::sleep_for(std::chrono::milliseconds(lifeMs));
@@ -69,14 +76,25 @@ void PlayUntilKilled(const fs::path& data, std::uint32_t seed) {
     driver.Finish();
 }
 
+/// A first room played to its end and paid, so that the kills that follow fall on a player with something to lose.
+json PlayTheFirstRoom(const fs::path& data) {
+    DriverProcess driver(data, {"--seed", "0"});
+    EXPECT_TRUE(driver.Ask("play order").value("ok", false));
+    EXPECT_TRUE(driver.Ask("play level").value("ok", false));
+    EXPECT_TRUE(driver.Ask("play city").value("ok", false));
+    EXPECT_EQ(driver.Quit(), 0);
+    return StoredRecord(data);
+}
+
 // Killed at any moment, the game starts again from the last save that was written whole, and no room or gift pays
 // twice over the whole series.
-// Disabled: under the sanitizers the short lives end before any room is finished, so nothing is paid to check yet.
-TEST(KillSoak, DISABLED_EveryStartLoadsTheLastWholeSaveAndNothingPaysTwice) {
+TEST(KillSoak, EveryStartLoadsTheLastWholeSaveAndNothingPaysTwice) {
     const fs::path data = nookwise::testing::FreshFolder("soak", "kill");
     std::signal(SIGPIPE, SIG_IGN); // a driver that died must fail the test, not end it
     const int kills = nookwise::testing::SoakCount(10, 200);
-    json previous = json::object();
+    json previous = PlayTheFirstRoom(data);
+    ASSERT_GT(previous.value("LevelNumber", 0), 0) << "the first room was not counted";
+    const int firstLevels = previous.value("LevelNumber", 0);
     for (int kill = 0; kill < kills; ++kill) {
         const std::uint32_t seed = nookwise::testing::SoakSeed() + static_cast<std::uint32_t>(kill);
         PlayUntilKilled(data, seed);
@@ -92,7 +110,7 @@ TEST(KillSoak, DISABLED_EveryStartLoadsTheLastWholeSaveAndNothingPaysTwice) {
         ExpectNoRewardPaidTwice(previous, StoredRecord(data), seed);
         previous = StoredRecord(data);
     }
-    EXPECT_GT(previous.value("LevelNumber", 0), 0) << "the series finished no room at all";
+    EXPECT_GT(previous.value("LevelNumber", 0), firstLevels) << "the kills left no room finished";
     fs::remove_all(data);
 }
 

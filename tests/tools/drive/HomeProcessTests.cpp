@@ -1,0 +1,192 @@
+// The home played by touches on a save that has finished the first rooms: the touch player buys what the stars and
+// gems allow, in the progression's order; a pin the stars can't pay says so and takes nothing; quitting in the middle
+// of a purchase or of a room's opening and coming back loses nothing.
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/KeyValueStore.h"
+#include "tools/drive/DriverProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using nookwise::testing::DriverProcess;
+using nookwise::testing::FreshFolder;
+
+constexpr int GemsIndex = 0;
+constexpr int StarsIndex = 1;
+/// The house's nine objects, and what the second one asks in stars (the first is free).
+constexpr std::size_t HouseObjects = 9;
+constexpr int SecondPinStars = 5;
+/// Far more gems and stars than the house costs.
+constexpr int PlentyOfGems = 100000;
+constexpr int PlentyOfStars = 1000;
+/// Frames for the town to settle before its home button is tapped, and for the home to open and greet.
+constexpr int TownSettleFrames = 150;
+constexpr int HomeOpenFrames = 400;
+constexpr int MessageFrames = 20;
+
+/// A save past the rooms after which the home opens, its town tutorials done, with `stars` and plenty of gems, and
+/// the house as `home` left it (none when null).
+void SeedSave(const fs::path& data, int stars, const json& home = nullptr) {
+    const json tutorials = {{"TapToPin", false}, {"TapToStart", false}, {"TapToHome", false}, {"EarnStars", false}};
+    json save = {{"_isFirstLaunch", false},
+                 {"LevelNumber", 4},
+                 {"_completedLevels", {"lvl1", "lvl2", "lvl3"}},
+                 {"_currencies", {PlentyOfGems, stars, 0}},
+                 {"_tutorials", tutorials}};
+    if (!home.is_null()) {
+        save["_homeData"] = json::array({home});
+    }
+    engine::KeyValueStore::Open(data / "prefs.db")->SetString("GameSaveData", save.dump());
+}
+
+/// The house with its living room furnished and the study next: the study's opening plays as the home opens.
+json LivingRoomDone() {
+    const auto furnished = [](const char* look) { return json{{"IsUnlocked", true}, {"SelectedSkinId", look}}; };
+    return {{"_id", "home"},
+            {"ProgressionStepIndex", 3},
+            {"_objectsData",
+             {{"living/sofa", furnished("living/sofa/coral")},
+              {"living/table", furnished("living/table/walnut")},
+              {"living/floor_lamp", furnished("living/floor_lamp/denim")}}},
+            {"_zonesData", {{"living", {{"IsActive", true}, {"StoryProgressionValue", 1}}}}}};
+}
+
+int Currency(const json& record, int index) {
+    const json currencies = record.value("_currencies", json::array());
+    const auto at = static_cast<std::size_t>(index);
+    return at < currencies.size() ? currencies[at].get<int>() : 0;
+}
+
+json Objects(const json& record) {
+    const json homes = record.value("_homeData", json::array());
+    return homes.empty() ? json::object() : homes[0].value("_objectsData", json::object());
+}
+
+/// The home's objects that wear a look the player picked. The free first object is unlocked by its price, so only
+/// the paid ones carry `IsUnlocked`.
+std::size_t FurnishedObjects(const json& record) {
+    std::size_t furnished = 0;
+    const json objects = Objects(record);
+    for (const auto& [id, object] : objects.items()) {
+        furnished += !object.value("SelectedSkinId", std::string()).empty();
+    }
+    return furnished;
+}
+
+bool Unlocked(const json& record, const std::string& object) {
+    const json objects = Objects(record);
+    return objects.contains(object) && objects[object].value("IsUnlocked", false);
+}
+
+/// Opens the home from the town's button and waits for it to greet.
+void OpenTheHome(DriverProcess& driver) {
+    driver.Step(TownSettleFrames);
+    ASSERT_TRUE(driver.Tap("CityScreen/Buttons/Home"));
+    driver.Step(HomeOpenFrames);
+}
+
+std::string ShownMessage(DriverProcess& driver) {
+    for (const json& text : driver.Find("Text")) {
+        if (text.value("path", "") == "HomeScreen/MessageView/Face/Text") {
+            return text["fields"].value("_text", "");
+        }
+    }
+    return {};
+}
+
+TEST(HomeProcess, WithEnoughStarsAndGemsTheTouchPlayerFurnishesTheWholeHouseWithNoErrorLogged) {
+    const fs::path data = FreshFolder("home", "everything");
+    SeedSave(data, PlentyOfStars);
+    DriverProcess driver(data, {"--seed", "3"});
+    const json played = driver.Ask("play home");
+    ASSERT_TRUE(played.value("ok", false)) << played.dump();
+    const json record = driver.Record();
+    EXPECT_EQ(FurnishedObjects(record), HouseObjects) << record.dump();
+    EXPECT_LT(Currency(record, GemsIndex), PlentyOfGems);
+    EXPECT_LT(Currency(record, StarsIndex), PlentyOfStars);
+    EXPECT_EQ(driver.Errors(), 0);
+    driver.Ask("quit");
+    fs::remove_all(data);
+}
+
+TEST(HomeProcess, OneStarTooFewForTheSecondObjectSaysSoAndTakesNothing) {
+    const fs::path data = FreshFolder("home", "short");
+    SeedSave(data, SecondPinStars - 1);
+    {
+        DriverProcess driver(data, {"--seed", "3"});
+        const json played = driver.Ask("play home");
+        ASSERT_TRUE(played.value("ok", false)) << played.dump();
+        EXPECT_EQ(driver.Quit(), 0);
+    }
+    DriverProcess driver(data, {"--seed", "3"});
+    OpenTheHome(driver);
+    ASSERT_TRUE(driver.Tap("HomeScreen/Surface/ObjectPin"));
+    driver.Step(MessageFrames);
+    EXPECT_EQ(ShownMessage(driver), "Not enough stars! Finish rooms to earn more.");
+    const json record = driver.Record();
+    EXPECT_EQ(FurnishedObjects(record), 1u);
+    EXPECT_FALSE(Unlocked(record, "living/table"));
+    EXPECT_EQ(Currency(record, StarsIndex), SecondPinStars - 1);
+    EXPECT_EQ(driver.Errors(), 0);
+    driver.Ask("quit");
+    fs::remove_all(data);
+}
+
+/// Frames from a tap on the first pin to the moments at which the player quits: while the pin's stars fly, while
+/// the shop slides in, and once it shows.
+class QuitDuringPurchase : public ::testing::TestWithParam<int> {};
+
+TEST_P(QuitDuringPurchase, AndComingBackLetsTheTouchPlayerFurnishTheWholeHouse) {
+    const fs::path data = FreshFolder("home", "quit" + std::to_string(GetParam()));
+    SeedSave(data, PlentyOfStars);
+    {
+        DriverProcess driver(data, {"--seed", "3"});
+        OpenTheHome(driver);
+        ASSERT_TRUE(driver.Tap("HomeScreen/Surface/ObjectPin"));
+        driver.Step(GetParam());
+        EXPECT_EQ(driver.Errors(), 0);
+        EXPECT_EQ(driver.Quit(), 0);
+    }
+    DriverProcess again(data, {"--seed", "3"});
+    const json played = again.Ask("play home");
+    ASSERT_TRUE(played.value("ok", false)) << played.dump();
+    EXPECT_EQ(FurnishedObjects(again.Record()), HouseObjects);
+    EXPECT_EQ(again.Errors(), 0);
+    again.Ask("quit");
+    fs::remove_all(data);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, QuitDuringPurchase, ::testing::Values(10, 45, 120));
+
+/// Frames into the study's opening at which the player quits: as the camera leaves, on the way, and as it arrives.
+class QuitDuringRoomOpening : public ::testing::TestWithParam<int> {};
+
+TEST_P(QuitDuringRoomOpening, AndComingBackLetsTheTouchPlayerFurnishTheWholeHouse) {
+    const fs::path data = FreshFolder("home", "opening" + std::to_string(GetParam()));
+    SeedSave(data, PlentyOfStars, LivingRoomDone());
+    {
+        DriverProcess driver(data, {"--seed", "3"});
+        driver.Step(TownSettleFrames);
+        ASSERT_TRUE(driver.Tap("CityScreen/Buttons/Home"));
+        driver.Step(GetParam());
+        EXPECT_EQ(driver.Errors(), 0);
+        EXPECT_EQ(driver.Quit(), 0);
+    }
+    DriverProcess again(data, {"--seed", "3"});
+    const json played = again.Ask("play home");
+    ASSERT_TRUE(played.value("ok", false)) << played.dump();
+    EXPECT_EQ(FurnishedObjects(again.Record()), HouseObjects);
+    EXPECT_EQ(again.Errors(), 0);
+    again.Ask("quit");
+    fs::remove_all(data);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, QuitDuringRoomOpening, ::testing::Values(30, 120, 300));
+
+} // namespace
