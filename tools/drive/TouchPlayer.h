@@ -120,6 +120,9 @@ private:
     bool BuyALook();
     /// Taps the pin of the next object when the save can pay for it.
     bool TapAHomePin();
+    /// While a room's clearing runs, packs the old things into their box and taps its tape and the old furniture's
+    /// trash pins.
+    bool ClearTheOldStuff();
     /// The home's moves, most urgent first.
     bool ActInTheHome();
     /// Adds what the home shows to the progress marks.
