@@ -28,7 +28,8 @@ constexpr int LongSquareSeeds = 3;
 constexpr int LoadFrames = 1200;
 constexpr int LoadChunk = 60;
 
-/// The rooms the game lists, in its order; `EveryListedRoomIsSoaked` keeps this in step with the settings.
+/// The rooms the game lists, in its order; `RoomSoakList.NamesEveryRoomTheGameLists` keeps this in step with the
+/// settings.
 const std::vector<std::string>& Rooms() {
     static const std::vector<std::string> rooms{"lvl1", "lvl2", "lvl3", "lvl4",  "lvl5", "lvl6",
                                                 "lvl7", "lvl8", "lvl9", "lvl10", "vip1", "vip2"};
@@ -53,7 +54,7 @@ std::vector<std::string> ListedRooms() {
     return ids;
 }
 
-TEST(EveryRoomSoak, EveryListedRoomIsSoaked) {
+TEST(RoomSoakList, NamesEveryRoomTheGameLists) {
     EXPECT_EQ(ListedRooms(), Rooms());
 }
 
@@ -102,16 +103,16 @@ std::vector<RoomRun> Runs(std::size_t roomIndex) {
     return runs;
 }
 
-class EveryRoom : public ::testing::TestWithParam<std::size_t> {};
+class RoomSoak : public ::testing::TestWithParam<std::size_t> {};
 
-TEST_P(EveryRoom, TheTouchPlayerFinishesItWhateverOrderItPutsThingsDown) {
+TEST_P(RoomSoak, TheTouchPlayerFinishesItWhateverOrderItPutsThingsDown) {
     const std::string& room = Rooms().at(GetParam());
     for (const RoomRun& run : Runs(GetParam())) {
         EXPECT_EQ(Play(room, run), "");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, EveryRoom, ::testing::Range<std::size_t>(0, Rooms().size()),
+INSTANTIATE_TEST_SUITE_P(EveryRoom, RoomSoak, ::testing::Range<std::size_t>(0, Rooms().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) { return Rooms().at(info.param); });
 
 } // namespace
