@@ -102,8 +102,13 @@ private:
     /// Accepts the order in the open start-level popup with its plain start button; a VIP card, which opens only
     /// for a ticket or an advert, is closed instead.
     bool AcceptTheOrder();
-    /// Whether the city shows, done with its introduction and popups, with an order pin that takes taps.
+    /// Whether the city shows, done with its introduction and popups and with the home closed, with an order pin that
+    /// takes taps.
     bool CityTakesOrders();
+    /// Taps the home button while the city's hint points at it and holds the map still.
+    bool FollowTheHomeHint();
+    /// In the home on the way to the city: taps through its conversations and tutorials, then taps its close button.
+    bool LeaveTheHome();
     /// Adds what the city shows to the progress marks.
     void AppendCityProgress(std::vector<long>& marks) const;
 
