@@ -2,7 +2,10 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <typeinfo>
@@ -70,6 +73,14 @@ void Submit(LogEntry entry) {
     }
 }
 
+/// The type as written in the source ("engine::Error"), not the compiler's mangled form.
+std::string ReadableTypeName(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                      std::free);
+    return status == 0 && name != nullptr ? std::string(name.get()) : std::string(type.name());
+}
+
 } // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
@@ -77,7 +88,7 @@ void Log::Write(LogLevel level, std::string_view message) {
 }
 
 void Log::Exception(const std::exception& error) {
-    Submit(LogEntry{LogLevel::Exception, error.what(), typeid(error).name()});
+    Submit(LogEntry{LogLevel::Exception, error.what(), ReadableTypeName(typeid(error))});
 }
 
 void Log::Exception(std::exception_ptr error) {

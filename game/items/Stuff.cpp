@@ -260,6 +260,8 @@ void Stuff::LoadFromSaveData(LevelData& data, const LevelObjectsIndex& levelObje
     snap->snapPosition = transform.Position() - _currentView->OffsetToCenter();
     _currentSnap = std::move(snap);
     StopDrag(nullptr, nullptr, false);
+    // A stage validates only what shows; an item restored in a room not on screen knows its place all the same.
+    CalculateIsOnValidPlace();
 }
 
 const engine::Guid& Stuff::GetGuid() {

@@ -10,12 +10,14 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "game/level/stages/PackBox.h"
 #include "game/maps/home/HomeMap.h"
 #include "game/maps/home/MapObject.h"
 #include "game/maps/home/MapObjectSkin.h"
 #include "game/maps/home/MapPoint.h"
 #include "game/maps/home/MapScrollArea.h"
 #include "game/maps/home/MapZone.h"
+#include "game/maps/home/MapZoneRemoveOldStuffStep.h"
 #include "game/maps/home/buttons/MapZoneButtonAnchor.h"
 #include "game/records/GameSettings.h"
 #include "game/records/home/HomeSettings.h"
@@ -176,8 +178,16 @@ void ContentCheck::CheckHomeSettings(const stowly::home::HomeMap& map,
         Report(at, "the first room must open with R01_OpenZone and start its story with RemoveOldStuffAction");
     }
     const auto firstZone = zones.find(first.Id());
-    if (firstZone != zones.end() && firstZone->second->AllowDarkTheme()) {
+    if (firstZone == zones.end()) {
+        return;
+    }
+    if (firstZone->second->AllowDarkTheme()) {
         Report(at, "the first room must not go dark");
+    }
+    // The first story step clears the room: without a box to pack it would finish at once and teach nothing.
+    const home::MapZoneRemoveOldStuffStep* packing = firstZone->second->RemoveOldStuffStep();
+    if (packing == nullptr || packing->GetSceneObject().GetComponentInChildren<stowly::PackBox>(true) == nullptr) {
+        Report(at, "the first room needs a packing step with a box to pack");
     }
 }
 

@@ -352,7 +352,7 @@ bool TouchPlayer::Act(Goal goal) {
     }
     // Short of its goal the city player takes an order; aiming at the city itself, it stops before one.
     return DeclineWaitingCard() || DismissOffer() || ChooseAVariant() || TapResultScreenButton() ||
-           TapGiftsScreenButton() || AdvanceIntroduction() ||
+           TapGiftsScreenButton() || LeaveTheHome() || FollowTheHomeHint() || AdvanceIntroduction() ||
            (goal != Goal::City && (AcceptTheOrder() || TapAnOrderPin())) || TapHudButton() || PlaceAnItem() ||
            OpenABox() || TapAPin() || TapARoomButton();
 }

@@ -102,8 +102,13 @@ private:
     /// Accepts the order in the open start-level popup with its plain start button; a VIP card, which opens only
     /// for a ticket or an advert, is closed instead.
     bool AcceptTheOrder();
-    /// Whether the city shows, done with its introduction and popups, with an order pin that takes taps.
+    /// Whether the city shows, done with its introduction and popups and with the home closed, with an order pin that
+    /// takes taps.
     bool CityTakesOrders();
+    /// Taps the home button while the city's hint points at it and holds the map still.
+    bool FollowTheHomeHint();
+    /// In the home on the way to the city: taps through its conversations and tutorials, then taps its close button.
+    bool LeaveTheHome();
     /// Adds what the city shows to the progress marks.
     void AppendCityProgress(std::vector<long>& marks) const;
 
@@ -120,6 +125,9 @@ private:
     bool BuyALook();
     /// Taps the pin of the next object when the save can pay for it.
     bool TapAHomePin();
+    /// While a room's clearing runs, packs the old things into their box and taps its tape and the old furniture's
+    /// trash pins.
+    bool ClearTheOldStuff();
     /// The home's moves, most urgent first.
     bool ActInTheHome();
     /// Adds what the home shows to the progress marks.

@@ -17,11 +17,13 @@
 #include "game/records/GameSaveData.h"
 #include "game/records/GameSettings.h"
 #include "game/records/LevelSettings.h"
+#include "game/records/TutorialsData.h"
 #include "game/screens/city/CityScreen.h"
 #include "game/screens/city/IntroControl.h"
 #include "game/screens/city/StartLevelControl.h"
 #include "game/screens/city/StartLevelWindow.h"
 #include "game/screens/controls/TicketRewardedVideoButtonModule.h"
+#include "game/screens/home/HomeScreen.h"
 #include "tools/drive/Reach.h"
 #include "tools/drive/TouchPlayer.h"
 #include "ui/controls/QuillButton.h"
@@ -38,10 +40,11 @@ constexpr int TriesPerPin = 4;
 constexpr int TriesPerCard = 6;
 /// Drags of the map towards an order whose pin is off the screen, their length in pixels, their steps and the frames
 /// the finger rests before it lifts.
-constexpr int MapDrags = 12;
+constexpr int MapDrags = 20;
 constexpr float MapDragPixels = 300.0f;
 constexpr int MapDragSteps = 20;
 constexpr int MapDragHoldFrames = 10;
+constexpr int DragsPerOrder = 4;
 /// Frames that the city must stay ready before it counts as taking orders: a pin's growth and the map's glide.
 constexpr long CitySettleFrames = 60;
 
@@ -53,6 +56,29 @@ stowly::city::CityScreen* ShownCity() {
         for (stowly::city::CityScreen* screen : screens) {
             if (screen->IsActiveAndEnabled() && !screen->IsClosing()) {
                 return screen;
+            }
+        }
+    }
+    return nullptr;
+}
+
+/// Whether the city's hint points at the home button: the map then holds still until the player visits the home.
+bool HomeHintShown(const stowly::city::CityScreen& city) {
+    stowly::GameSaveData* save = stowly::GameSaveData::Instance();
+    const engine::SceneObject* button = city.GetSceneObject().Find("Buttons/Home");
+    const stowly::city::CityMap* map = city.Map();
+    return save != nullptr && save->Tutorials().TapToHome && button != nullptr && button->ActiveInHierarchy() &&
+           map != nullptr && !map->Interactable();
+}
+
+/// The open home screen, if any.
+stowly::home::HomeScreen* OpenHome() {
+    for (engine::Scene* scene : engine::Scenes::All()) {
+        std::vector<stowly::home::HomeScreen*> screens;
+        scene->FindComponents<stowly::home::HomeScreen>(screens);
+        for (stowly::home::HomeScreen* home : screens) {
+            if (home->IsActiveAndEnabled()) {
+                return home;
             }
         }
     }
@@ -89,6 +115,32 @@ std::pair<bool, std::size_t> PlayingRank(const stowly::LevelSettings& level) {
 
 using Pin = std::pair<stowly::city::MapObject*, stowly::city::MapObjectButton*>;
 
+stowly::city::MapObject* BuildingOf(stowly::city::MapObject* building) {
+    return building;
+}
+
+stowly::city::MapObject* BuildingOf(const Pin& pin) {
+    return pin.first;
+}
+
+/// Buildings or their pins in the order of `PlayingRank`, scanned for the minimum so that equals keep the map's order.
+template <class T>
+std::vector<T> ByPlayingRank(std::vector<T> items) {
+    const auto rank = [](const T& item) { return PlayingRank(*BuildingOf(item)->GetOrder()->Level()); };
+    std::vector<T> ordered;
+    while (!items.empty()) {
+        auto earliest = items.begin();
+        for (auto item = items.begin(); item != items.end(); ++item) {
+            if (rank(*item) < rank(*earliest)) {
+                earliest = item;
+            }
+        }
+        ordered.push_back(*earliest);
+        items.erase(earliest);
+    }
+    return ordered;
+}
+
 /// The order pins a touch would reach now, with their buildings, in the order of `PlayingRank`, so that a run plays
 /// every room once, in the game's order, before it plays one again.
 std::vector<Pin> ReachablePins(const stowly::city::CityScreen& city) {
@@ -112,19 +164,7 @@ std::vector<Pin> ReachablePins(const stowly::city::CityScreen& city) {
         }
         pins.emplace_back(building, pin);
     }
-    // Scanned for the minimum so that equals keep the building order.
-    std::vector<Pin> ordered;
-    while (!pins.empty()) {
-        auto earliest = pins.begin();
-        for (auto pin = pins.begin(); pin != pins.end(); ++pin) {
-            if (PlayingRank(*pin->first->GetOrder()->Level()) < PlayingRank(*earliest->first->GetOrder()->Level())) {
-                earliest = pin;
-            }
-        }
-        ordered.push_back(*earliest);
-        pins.erase(earliest);
-    }
-    return ordered;
+    return ByPlayingRank(std::move(pins));
 }
 
 /// Whether some order's pin shows and takes taps, on the screen or off it.
@@ -218,7 +258,11 @@ bool TouchPlayer::DragTheMapTowardsAnOrder(const stowly::city::CityScreen& city)
     }
     const engine::Vector2 middle{static_cast<float>(engine::Screen::Width()) * 0.5f,
                                  static_cast<float>(engine::Screen::Height()) * 0.5f};
-    for (stowly::city::MapObject* building : map->GetMapObjectsWithOrder()) {
+    // Towards the order the player would take first; one that the map's edge keeps away gives way to the next.
+    for (stowly::city::MapObject* building : ByPlayingRank(map->GetMapObjectsWithOrder())) {
+        if (!TryOnce("dragging towards " + building->Id(), DragsPerOrder)) {
+            continue;
+        }
         const engine::Transform& anchor =
             building->ButtonAnchor() != nullptr ? building->ButtonAnchor()->GetTransform() : building->GetTransform();
         const engine::Vector3 screen = camera->WorldToScreenPoint(anchor.Position());
@@ -275,9 +319,32 @@ bool TouchPlayer::AcceptTheOrder() {
     return false;
 }
 
+bool TouchPlayer::FollowTheHomeHint() {
+    const stowly::city::CityScreen* city = ShownCity();
+    if (city == nullptr || OpenHome() != nullptr || PopupShown(*city) || !HomeHintShown(*city)) {
+        return false;
+    }
+    _lastDoing = "following the hint to the home button";
+    return EnterTheHome();
+}
+
+bool TouchPlayer::LeaveTheHome() {
+    stowly::home::HomeScreen* home = OpenHome();
+    if (home == nullptr) {
+        return false;
+    }
+    if (CloseStarsTutorial() || AdvanceHomeConversation() || DismissShadedHint()) {
+        return true;
+    }
+    _lastDoing = "leaving the home for the city";
+    engine::SceneObject* close = home->GetSceneObject().Find("Buttons/Close");
+    return close != nullptr && TapPlainButtonUnder(*close);
+}
+
 bool TouchPlayer::CityTakesOrders() {
     const stowly::city::CityScreen* city = ShownCity();
-    const bool ready = city != nullptr && city->Interactable() && !PopupShown(*city) && PinsShown(*city);
+    const bool ready =
+        city != nullptr && city->Interactable() && !PopupShown(*city) && OpenHome() == nullptr && PinsShown(*city);
     // Pins grow in and the map glides to the first one: the city takes orders once that has settled.
     _cityReadyFrames = ready ? _cityReadyFrames + 1 : 0;
     return _cityReadyFrames > CitySettleFrames;

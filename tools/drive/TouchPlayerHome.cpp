@@ -10,6 +10,7 @@
 #include "game/maps/home/HomeMap.h"
 #include "game/maps/home/MapObject.h"
 #include "game/maps/home/MapZone.h"
+#include "game/maps/home/MapZoneRemoveOldStuffStep.h"
 #include "game/maps/home/buttons/MapObjectButton.h"
 #include "game/maps/home/buttons/MapObjectButtonAnchor.h"
 #include "game/records/Currency.h"
@@ -222,9 +223,24 @@ bool TouchPlayer::TapAHomePin() {
     return true;
 }
 
+bool TouchPlayer::ClearTheOldStuff() {
+    const stowly::home::HomeScreen* home = ShownHome();
+    const stowly::home::MapActionScriptsController* actions = home != nullptr ? home->ActionsController() : nullptr;
+    if (actions == nullptr || !actions->IsPlaying()) {
+        return false;
+    }
+    for (const engine::Ref<stowly::home::MapZone>& zone : home->Map()->MapZones()) {
+        const stowly::home::MapZoneRemoveOldStuffStep* step = zone ? zone->RemoveOldStuffStep() : nullptr;
+        if (step != nullptr && step->IsRunning()) {
+            return PlaceAnItem() || TapAPin();
+        }
+    }
+    return false;
+}
+
 bool TouchPlayer::ActInTheHome() {
-    return CloseStarsTutorial() || AdvanceHomeConversation() || DismissShadedHint() || BuyALook() || TapAHomePin() ||
-           EnterTheHome();
+    return CloseStarsTutorial() || AdvanceHomeConversation() || DismissShadedHint() || ClearTheOldStuff() ||
+           BuyALook() || TapAHomePin() || EnterTheHome();
 }
 
 void TouchPlayer::AppendHomeProgress(std::vector<long>& marks) const {

@@ -83,6 +83,7 @@ void MapZoneRemoveOldStuffStep::AlreadyFinished() {
 
 void MapZoneRemoveOldStuffStep::StartStep(HomeMap& map) {
     _snapsCounter = 0;
+    _isRunning = true;
     SetTrashAndBoxesVisibile(true);
     const std::vector<PackBox*> boxes = StageHelpers::Live(_packBoxes);
     for (PackBox* box : boxes) {
@@ -221,6 +222,7 @@ void MapZoneRemoveOldStuffStep::SetRoomProgressVisible(bool visible) {
 }
 
 void MapZoneRemoveOldStuffStep::CleanUpAfterCompleteStep() {
+    _isRunning = false;
     SetRoomProgressVisible(false);
     for (PackBox* box : StageHelpers::Live(_packBoxes)) {
         box->FreeShelfArea();

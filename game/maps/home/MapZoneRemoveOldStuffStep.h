@@ -52,6 +52,8 @@ public:
     void CleanUpAfterCompleteStep();
 
     bool IsCompleted() const { return _isCompleted; }
+    /// True from `StartStep` until `CleanUpAfterCompleteStep`: the room's old things wait for the player.
+    bool IsRunning() const { return _isRunning; }
 
 private:
     void StartRemovablesPhase();
@@ -65,6 +67,7 @@ private:
     std::vector<engine::Ref<PackBox>> _packBoxes;
     std::vector<engine::Ref<Stuff>> _stuffs;
     bool _isCompleted = false;
+    bool _isRunning = false;
     std::vector<engine::Ref<AbstractTutorial>> _tutorials;
     engine::Ref<MapProgressBar> _mapProgressControl;
     int _snapsCounter = 0;

@@ -51,6 +51,8 @@ constexpr const char* Chloe = "chloe";
 /// The engine's medium shadow map, in texels.
 constexpr int MediumShadowResolution = 1024;
 constexpr float TapToHomeDelay = 1.0f;
+/// Seconds the transit shadow stays once the town shows again after the home.
+constexpr float ShadowLiftDelay = 0.1f;
 constexpr float BadgeWait = 4.0f;
 constexpr float BadgeScale = 1.3f;
 constexpr float BadgeStepSeconds = 0.2f;
@@ -538,32 +540,32 @@ void CityScreen::OnHomeButtonClicked() {
         {},
         [self](const std::any&) {
             if (self) {
-                if (self->_map) {
-                    self->_map->GetSceneObject().SetActive(true);
-                }
-                for (engine::RectTransform* layer : {self->_buttonsRoot.Get(), self->_surface.Get()}) {
-                    if (layer != nullptr) {
-                        layer->GetSceneObject().SetActive(true);
-                    }
-                }
+                self->SetTownShown(true);
                 self->SetInteractable(true);
             }
+            // The home closes behind the transit shadow; the town that shows again lifts it.
+            quillora::ui::HudManager::Instance().HideTransitShadow({}, ShadowLiftDelay);
         },
         true,
         [self] {
-            if (!self) {
-                return;
-            }
-            if (self->_map) {
-                self->_map->GetSceneObject().SetActive(false);
-            }
-            // The home has buttons and pins of its own where the town's stand.
-            for (engine::RectTransform* layer : {self->_buttonsRoot.Get(), self->_surface.Get()}) {
-                if (layer != nullptr) {
-                    layer->GetSceneObject().SetActive(false);
-                }
+            if (self) {
+                self->SetTownShown(false);
             }
         });
+}
+
+void CityScreen::SetTownShown(bool shown) {
+    if (_map) {
+        _map->GetSceneObject().SetActive(shown);
+        // The tap-home hint held the map still; coming back from the home, it scrolls again.
+        if (shown) {
+            _map->SetInteractable(true);
+        }
+    }
+    // The city's own buttons sit on its canvas, which stays up under the home: they would draw over the house.
+    if (engine::RectTransform* buttons = _buttonsRoot.Get()) {
+        buttons->GetSceneObject().SetActive(shown && Save().LevelNumber > 1);
+    }
 }
 
 void CityScreen::ShowTapToPinTutorial(MapObject* mapObject) {

@@ -96,6 +96,8 @@ private:
     void OnPlayButtonClicked();
     void OnGalleryButtonClicked();
     void OnHomeButtonClicked();
+    /// Shows or hides what the town draws: its map and the buttons on the city canvas, hidden while the home is open.
+    void SetTownShown(bool shown);
     void OnReplayLevelClicked(std::shared_ptr<LevelSettings> level);
     void CloseAndStartLevel(std::shared_ptr<LevelSettings> level, bool replay);
 

@@ -17,7 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // One room without door, shade or open point; a sofa with a default look and two others, one of them a copy of the
-// default's model and without a collider, and no pin anchor; one idle point; a zoom range that stops below 1.3.
+// default's model and without a collider, and no pin anchor; one idle point; a zoom range that stops below 1.3; no
+// packing step.
 constexpr const char* BrokenHouse = R"({"objects": [{"name": "House",
     "components": [{"type": "Home.HomeMap", "_id": "home", "_scroll": "House/Scroll:Home.MapScrollArea",
                     "_mapZones": ["House/Living:Home.MapZone"]}],
@@ -77,7 +78,8 @@ TEST_F(BrokenHome, EveryBrokenRuleOfTheHouseAndItsSettingsIsReported) {
           "House/Living/Sofa: needs one default look and exactly three others",
           "House/Living/Sofa: needs a pin anchor and a customer point", "House: needs at least two idle points",
           "House: the zoom range leaves out 1.3", "the progression step 'living/table' names no object of the house",
-          "the settings name the room 'study' that the house lacks", "House: the first room must not go dark"}) {
+          "the settings name the room 'study' that the house lacks", "House: the first room must not go dark",
+          "House: the first room needs a packing step with a box to pack"}) {
         EXPECT_NE(report.find(expected), std::string::npos) << expected << "\n" << report;
     }
     EXPECT_EQ(report.find("R01_OpenZone"), std::string::npos) << report;

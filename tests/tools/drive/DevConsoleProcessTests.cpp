@@ -42,7 +42,8 @@ bool TapText(DriverProcess& driver, const std::string& text) {
     const json* best = nullptr;
     const json buttons = driver.Ask("buttons").value("objects", json::array());
     for (const json& button : buttons) {
-        if (button.value("text", "") == text && (best == nullptr || button["screen"][1] > (*best)["screen"][1])) {
+        const bool shows = button.contains("text") && button["text"].is_string() && button["text"] == text;
+        if (shows && (best == nullptr || button["screen"][1] > (*best)["screen"][1])) {
             best = &button;
         }
     }
@@ -85,6 +86,81 @@ TEST(DevConsoleProcess, AddRaisesTheSavedMoneyAndLoadWithNothingChosenLeavesTheC
     ASSERT_TRUE(TapText(driver, "Load"));
     EXPECT_FALSE(DashboardOpen(driver));
     EXPECT_TRUE(driver.TakeAnOrder()) << "the city still takes touches";
+}
+
+/// Drags the open page up by `distance` pixels, slowly enough to scroll rather than fling.
+void ScrollPageUp(DriverProcess& driver, double distance) {
+    constexpr double X = 270;
+    constexpr double FromY = 300;
+    constexpr int Moves = 10;
+    driver.Ask("down 0 " + std::to_string(X) + " " + std::to_string(FromY));
+    for (int i = 1; i <= Moves; ++i) {
+        driver.Step(2);
+        driver.Ask("move 0 " + std::to_string(X) + " " + std::to_string(FromY + distance * i / Moves));
+    }
+    driver.Step(2);
+    driver.Ask("up 0");
+    driver.Step(SettleFrames * 2);
+}
+
+/// Draw calls of a frame drawn now.
+int DrawnCalls(DriverProcess& driver) {
+    driver.Ask("step 1 draw");
+    return driver.Ask("stats").value("draw_calls", -1);
+}
+
+TEST(DevConsoleProcess, UnlockAllUnlocksEveryGiftOfTheOrderInTheSaveAndKeepsTheConsoleOpen) {
+    DriverProcess driver(FreshFolder("gifts"), {"--dev"});
+    driver.Step(CityFrames);
+    const json order = driver.Ask("settings")["value"]["_giftsUnlockingOrder"];
+    ASSERT_FALSE(order.empty());
+    PressKeys(driver, {"ctrl", "d"});
+    ScrollPageUp(driver, 600);
+    ASSERT_TRUE(TapText(driver, "Unlock All")) << driver.Ask("buttons").dump();
+    const json record = driver.Record();
+    EXPECT_EQ(record["_unlockedGifts"], order);
+    EXPECT_TRUE(record["_reachedGifts"].empty());
+    EXPECT_EQ(record["GiftProgressionIndex"], order.size());
+    EXPECT_EQ(record["GiftProgressionStep"], 0);
+    EXPECT_TRUE(DashboardOpen(driver));
+}
+
+TEST(DevConsoleProcess, ShadowsSetToDisabledTakeTheShadowPassOutOfTheDrawnFrame) {
+    DriverProcess driver(FreshFolder("graphics"), {"--dev"});
+    driver.Step(CityFrames);
+    const int withShadows = DrawnCalls(driver);
+    PressKeys(driver, {"ctrl", "d"});
+    ASSERT_TRUE(TapText(driver, ">")) << "to the Misc page";
+    ASSERT_TRUE(TapText(driver, "Hard and Soft Shadows"));
+    ASSERT_TRUE(TapText(driver, "Disabled"));
+    ASSERT_TRUE(TapText(driver, "Close"));
+    EXPECT_LT(DrawnCalls(driver), withShadows);
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+TEST(DevConsoleProcess, DeleteCurrentSaveQuitsAndTheNextRunStartsAfresh) {
+    const fs::path data = FreshFolder("saves");
+    int gems = 0;
+    {
+        DriverProcess driver(data, {"--dev"});
+        driver.Step(CityFrames);
+        gems = SavedGems(driver);
+        PressKeys(driver, {"ctrl", "d"});
+        ASSERT_TRUE(TapText(driver, "Add"));
+        EXPECT_EQ(driver.Quit(), 0);
+    }
+    DriverProcess driver(data, {"--dev"});
+    driver.Step(CityFrames);
+    ASSERT_EQ(SavedGems(driver), gems + AddedMoney) << "the added money was saved";
+    PressKeys(driver, {"ctrl", "d"});
+    ASSERT_TRUE(TapText(driver, ">"));
+    ASSERT_TRUE(TapText(driver, "Selecat action"));
+    ASSERT_TRUE(TapText(driver, "Delete current save"));
+    ASSERT_TRUE(TapText(driver, "Do"));
+    EXPECT_EQ(driver.Finish(), 0);
+    DriverProcess again(data, {"--dev"});
+    again.Step(CityFrames);
+    EXPECT_EQ(SavedGems(again), gems);
 }
 
 /// The DEV button's anchored position in the overlay (centre-anchored, in 1080x1920 layout units).

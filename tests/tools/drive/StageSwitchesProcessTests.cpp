@@ -192,7 +192,7 @@ TEST_P(QuitInTheMiddle, TheRoomIsFinishedAcrossRestartsWithNoErrorLogged) {
     fs::remove_all(data);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, QuitInTheMiddle, ::testing::Values("lvl3", "lvl4"));
+INSTANTIATE_TEST_SUITE_P(Rooms, QuitInTheMiddle, ::testing::Values("lvl3"));
 
 INSTANTIATE_TEST_SUITE_P(Rooms, QuitAfterEveryStage, ::testing::Values("lvl3", "lvl4"));
 

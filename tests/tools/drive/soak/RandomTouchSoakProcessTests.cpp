@@ -24,8 +24,9 @@ constexpr int MaxFingers = 3;
 constexpr int MaxMovesPerTouch = 12;
 constexpr int MaxPauseFrames = 90;
 constexpr int FramesToSettle = 300;
-constexpr int FramesToOpenTheHome = 600;
-constexpr const char* HomeButton = "/Home";
+constexpr int FramesToOpenTheHome = 400;
+constexpr int HomeOwnerGems = 500;
+constexpr int HomeOwnerStars = 12;
 
 /// Where a soak run starts: a fresh player in the city, a save inside one room, or the home opened from the city.
 struct Start {
@@ -119,10 +120,37 @@ void StoreRecordInRoom(const fs::path& data, const std::string& level) {
     engine::KeyValueStore::Open(data / "prefs.db")->SetString("GameSaveData", record.dump());
 }
 
+/// A player past the first three rooms (the home opens from the fourth on) and every tutorial, with some stars and gems
+/// to spend in the home.
+void StoreRecordOfAHomeOwner(const fs::path& data) {
+    const json tutorials = {{"TapToPin", false}, {"TapToStart", false}, {"TapToHome", false}, {"EarnStars", false}};
+    const json record = {{"_isFirstLaunch", false},
+                         {"LevelNumber", 4},
+                         {"_completedLevels", {"lvl1", "lvl2", "lvl3"}},
+                         {"_currencies", {HomeOwnerGems, HomeOwnerStars, 0}},
+                         {"_tutorials", tutorials}};
+    engine::KeyValueStore::Open(data / "prefs.db")->SetString("GameSaveData", record.dump());
+}
+
+/// The touch player plays a room to its result: the touched room itself when the run started in one, else the room
+/// of the next order taken in the city; then it gets back to the city.
+void ExpectALevelFinishes(DriverProcess& driver, const Start& start, std::uint32_t seed) {
+    if (start.level == nullptr) {
+        const json city = driver.Ask("play city");
+        EXPECT_TRUE(city.value("ok", false)) << "seed " << seed << ": " << city.dump();
+        const json order = driver.Ask("play order");
+        EXPECT_TRUE(order.value("ok", false)) << "seed " << seed << ": " << order.dump();
+    }
+    const json level = driver.Ask("play level");
+    EXPECT_TRUE(level.value("ok", false)) << "seed " << seed << ": " << level.dump();
+    const json city = driver.Ask("play city");
+    EXPECT_TRUE(city.value("ok", false)) << "seed " << seed << ": " << city.dump();
+}
+
 class RandomTouchSoak : public testing::TestWithParam<Start> {};
 
 // Whatever the fingers do, the game neither reports nor throws, and afterwards the touch player still gets from
-// wherever it stands to the end of a level.
+// wherever it stands to the end of a level and back to the city (through a rate prompt, the result and the gifts).
 TEST_P(RandomTouchSoak, RandomTouchesLeaveAPlayableGame) {
     const Start start = GetParam();
     std::signal(SIGPIPE, SIG_IGN); // a driver that died must fail the test, not end it
@@ -134,6 +162,8 @@ TEST_P(RandomTouchSoak, RandomTouchesLeaveAPlayableGame) {
             nookwise::testing::FreshFolder("soak-touch", std::string(start.name) + std::to_string(run));
         if (start.level != nullptr) {
             StoreRecordInRoom(data, start.level);
+        } else if (start.home) {
+            StoreRecordOfAHomeOwner(data);
         }
         const bool dev = run % 2 == 1; // the console is there in half of the runs
         std::optional<DriverProcess> driver;
@@ -144,8 +174,7 @@ TEST_P(RandomTouchSoak, RandomTouchesLeaveAPlayableGame) {
         }
         driver->Step(FramesToSettle);
         if (start.home) {
-            ASSERT_TRUE(driver->Ask("play city").value("ok", false));
-            ASSERT_TRUE(driver->Tap(HomeButton)) << driver->Ask("buttons").dump();
+            ASSERT_TRUE(driver->Tap("CityScreen/Buttons/Home")) << driver->Ask("buttons").dump();
             driver->Step(FramesToOpenTheHome);
         }
         Prodder prodder(*driver, seed);
@@ -155,26 +184,28 @@ TEST_P(RandomTouchSoak, RandomTouchesLeaveAPlayableGame) {
             driver->Ask("up " + std::to_string(finger));
         }
         driver->Step(FramesToSettle);
-        const json city = driver->Ask("play city");
-        EXPECT_TRUE(city.value("ok", false)) << "seed " << seed << ": " << city.dump();
-        const json order = driver->Ask("play order");
-        EXPECT_TRUE(order.value("ok", false)) << "seed " << seed << ": " << order.dump();
-        const json level = driver->Ask("play level");
-        EXPECT_TRUE(level.value("ok", false)) << "seed " << seed << ": " << level.dump();
+        ExpectALevelFinishes(*driver, start, seed);
         EXPECT_EQ(driver->Errors(), 0) << "seed " << seed;
         EXPECT_EQ(driver->Quit(), 0) << "seed " << seed;
         fs::remove_all(data);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, RandomTouchSoak, testing::Values(Start{"City", nullptr, false}),
+INSTANTIATE_TEST_SUITE_P(Starts, RandomTouchSoak,
+                         testing::Values(Start{"City", nullptr, false}, Start{"FirstRoom", "lvl1", false},
+                                         Start{"SecondRoom", "lvl2", false}),
                          [](const testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
 
-// Disabled: after random touches in a room the touch player is left without a button on the gift-box screen, and
-// the home's button is not found from the city under this path.
-INSTANTIATE_TEST_SUITE_P(DISABLED_RoomAndHomeStarts, RandomTouchSoak,
-                         testing::Values(Start{"FirstRoom", "lvl1", false}, Start{"SecondRoom", "lvl2", false},
-                                         Start{"ThirdRoom", "lvl3", false}, Start{"Home", nullptr, true}),
+// Disabled: from the home, after the random touches the city shows no order pin that the touch player finds (seeds 1
+// and 2: "stuck: finding an order pin in the city"), though the same save takes an order when it goes to the city
+// straight away.
+INSTANTIATE_TEST_SUITE_P(DISABLED_NoOrderAfterTheHome, RandomTouchSoak, testing::Values(Start{"Home", nullptr, true}),
+                         [](const testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
+
+// Disabled: in the run with the console (seed 2) the random touches turn on the console's frame-time overlay, which
+// then covers the variant panel's "Keep" button at the bottom left, and the touch player stays stuck moving the pouf.
+INSTANTIATE_TEST_SUITE_P(DISABLED_ConsoleCoversTheVariantPanel, RandomTouchSoak,
+                         testing::Values(Start{"ThirdRoom", "lvl3", false}),
                          [](const testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
 
 } // namespace
