@@ -25,6 +25,8 @@ namespace nookwise {
 namespace {
 
 std::int64_t simulatedFrames = 0;
+std::chrono::steady_clock::time_point startedAt;
+bool pictureShown = false;
 
 double SimulatedClock() {
     return static_cast<double>(simulatedFrames) * Runtime::SimulatedFrameSeconds;
@@ -46,6 +48,7 @@ Runtime::Runtime(RuntimeMode mode, std::unique_ptr<engine::DataFolder> dataFolde
 
 Runtime::StartResult Runtime::Start(const Options& options, RuntimeMode mode, GameHostStarter startHost) {
     using namespace engine;
+    startedAt = std::chrono::steady_clock::now();
     Log::SetMainThread();
     RenderDevice::ConfigureAllocator();
     if (mode.simulatedClock) {
@@ -124,6 +127,11 @@ void Runtime::RunFrame(double unscaledSeconds, bool draw) {
     engine::FrameLoop::RunFrame(unscaledSeconds, draw);
     if (draw && !_window->IsHeadless()) {
         _window->Swap();
+    }
+    if (draw && !pictureShown) {
+        pictureShown = true;
+        const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - startedAt;
+        engine::Log::Info("First picture {:.0f} ms after the start", waited.count());
     }
 }
 

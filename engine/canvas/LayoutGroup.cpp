@@ -101,8 +101,9 @@ void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, fl
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {
     const int anchor = static_cast<int>(_childAlignment);
-    return axis == 0 ? static_cast<float>(anchor % AnchorsPerRow) * AlignmentStep
-                     : static_cast<float>(anchor / AnchorsPerRow) * AlignmentStep;
+    const int column = anchor % AnchorsPerRow;
+    const int row = anchor / AnchorsPerRow;
+    return static_cast<float>(axis == 0 ? column : row) * AlignmentStep;
 }
 
 float LayoutGroup::StartOffset(int axis, float requiredSpace) const {

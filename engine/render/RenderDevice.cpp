@@ -71,6 +71,12 @@ void RenderDevice::Shutdown() {
     ++state.generation;
 }
 
+void RenderDevice::WaitIdle() {
+    if (State().window != nullptr) {
+        glFinish();
+    }
+}
+
 bool RenderDevice::IsInitialized() {
     return State().window != nullptr;
 }

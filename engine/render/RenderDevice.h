@@ -25,6 +25,9 @@ public:
     static void Shutdown();
 
     static bool IsInitialized();
+    /// Blocks until the device has carried out every command given so far, so that a measured frame includes the
+    /// work a deferring renderer does later. Nothing when not initialised; for benchmarks, never in a frame of play.
+    static void WaitIdle();
     /// The window drawn to; throws `InvalidOperationError` when not initialised.
     static Window& GetWindow();
     /// Where shaders and materials are read from: the folder given to `Initialize`, else the game's assets folder.

@@ -44,7 +44,8 @@ void Renderer::Describe(TypeBuilder<Renderer>& type) {
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
-    _materials.assign(1, std::move(material));
+    _materials.clear();
+    _materials.push_back(std::move(material));
 }
 
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {

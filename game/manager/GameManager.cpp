@@ -204,11 +204,14 @@ engine::Task<void> GameManager::LoadLevelAsync(engine::CancellationToken token) 
             fmt::format("The level '{}' is not in the level table.", *save.LevelName));
     }
     const std::string levelId = _currentLevel->Id();
+    const auto loadBegun = std::chrono::steady_clock::now();
     co_await _levelLoader->LoadAsync(levelId, token);
     if (const std::shared_ptr<FeedbacksLibrary> feedbacks = FeedbacksLibrary::Instance()) {
         feedbacks->PlayMusicList();
     }
     RunLevel();
+    const std::chrono::duration<double, std::milli> loading = std::chrono::steady_clock::now() - loadBegun;
+    engine::Log::Info("Level {} loaded in {:.0f} ms", levelId, loading.count());
     if (IsFinishedLevelRecord(save.CurrentLevel())) {
         ResumeFinishedLevel();
     }

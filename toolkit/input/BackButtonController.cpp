@@ -38,16 +38,16 @@ void BackButtonController::Add(engine::Ref<IBackButtonHandler> handler) {
         return;
     }
     if (_inProgress) {
-        _pendingOperations.push_back({std::move(handler), true});
+        _pendingOperations.push_back({handler, true});
         return;
     }
     DropDestroyedHandlers();
-    _entities.push_back({std::move(handler), BackButtonPressedEventResult::None});
+    _entities.push_back({handler, BackButtonPressedEventResult::None});
 }
 
 void BackButtonController::Remove(engine::Ref<IBackButtonHandler> handler) {
     if (_inProgress) {
-        _pendingOperations.push_back({std::move(handler), false});
+        _pendingOperations.push_back({handler, false});
         return;
     }
     const auto topmost = std::find_if(_entities.rbegin(), _entities.rend(),
@@ -108,9 +108,9 @@ void BackButtonController::ApplyPendingOperations() {
     _pendingOperations.clear();
     for (PendingOperation& operation : operations) {
         if (operation.add) {
-            Add(std::move(operation.Handler));
+            Add(operation.Handler);
         } else {
-            Remove(std::move(operation.Handler));
+            Remove(operation.Handler);
         }
     }
 }

@@ -11,8 +11,8 @@ class LegacyBackButtonController final : public engine::Component, public IBackB
 public:
     bool IsEnabled() const override { return _controller.IsEnabled(); }
     void SetIsEnabled(bool enabled) override { _controller.SetIsEnabled(enabled); }
-    void Add(engine::Ref<IBackButtonHandler> handler) override { _controller.Add(std::move(handler)); }
-    void Remove(engine::Ref<IBackButtonHandler> handler) override { _controller.Remove(std::move(handler)); }
+    void Add(engine::Ref<IBackButtonHandler> handler) override { _controller.Add(handler); }
+    void Remove(engine::Ref<IBackButtonHandler> handler) override { _controller.Remove(handler); }
     std::size_t Count() const { return _controller.Count(); }
 
 protected:

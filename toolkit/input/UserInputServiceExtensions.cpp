@@ -10,14 +10,14 @@ namespace quillora {
 void UserInputServiceExtensions::AddBackButtonHandler(IUserInputService& service,
                                                       engine::Ref<IBackButtonHandler> handler) {
     if (IBackButtonController* controller = service.BackButtonController()) {
-        controller->Add(std::move(handler));
+        controller->Add(handler);
     }
 }
 
 void UserInputServiceExtensions::RemoveBackButtonHandler(IUserInputService& service,
                                                          engine::Ref<IBackButtonHandler> handler) {
     if (IBackButtonController* controller = service.BackButtonController()) {
-        controller->Remove(std::move(handler));
+        controller->Remove(handler);
     }
 }
 

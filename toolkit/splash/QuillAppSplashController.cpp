@@ -91,6 +91,8 @@ engine::Task<void> QuillAppSplashController::Show(std::shared_ptr<QuillAppSplash
 engine::Task<void> QuillAppSplashController::Hide(std::shared_ptr<QuillAppSplashController> self,
                                                   engine::CancellationToken token) {
     const double elapsed = engine::Time::RealtimeSinceStartup() - self->_timestamp;
+    engine::Log::Info("Loading took {:.0f} ms of the splash's {:.0f} ms", elapsed * MillisecondsPerSecond,
+                      self->_config->MinDuration * MillisecondsPerSecond);
     if (elapsed < self->_config->MinDuration) {
         // Whole milliseconds of the wall clock, checked every frame, so that long loading frames count in full.
         const auto milliseconds =

@@ -1,6 +1,7 @@
 #include "tools/drive/Driver.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "app/Runtime.h"
 #include "engine/assets/ObjectPaths.h"
@@ -18,6 +19,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/ProcessStatistics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentType.h"
@@ -100,6 +102,7 @@ json Driver::Execute(std::string_view line) {
 }
 
 void Driver::RunFrame(bool draw) {
+    const auto begun = std::chrono::steady_clock::now();
     AllocationStats::SetCounting(true);
     _runtime.RunFrame(Runtime::SimulatedFrameSeconds, draw);
     AllocationStats::SetCounting(false);
@@ -107,6 +110,10 @@ void Driver::RunFrame(bool draw) {
     _logicMilliseconds.push_back(timings.logicSeconds * MillisecondsPerSecond);
     if (draw) {
         _drawMilliseconds.push_back(timings.drawSeconds * MillisecondsPerSecond);
+        // A software renderer rasterises when its queue is flushed: the frame is whole once the device is idle.
+        engine::RenderDevice::WaitIdle();
+        const std::chrono::duration<double, std::milli> whole = std::chrono::steady_clock::now() - begun;
+        _frameMilliseconds.push_back(whole.count());
     }
 }
 
@@ -311,9 +318,11 @@ json Driver::Stats() {
 #endif
     answer["logic_ms_p99"] = Percentile(_logicMilliseconds, 0.99);
     answer["draw_ms_median"] = Percentile(_drawMilliseconds, 0.5);
+    answer["frame_ms_median"] = Percentile(_frameMilliseconds, 0.5);
     _allocationsAtLastStats = allocations;
     _logicMilliseconds.clear();
     _drawMilliseconds.clear();
+    _frameMilliseconds.clear();
     return answer;
 }
 

@@ -69,6 +69,7 @@ private:
     std::uint64_t _allocationsAtLastStats = 0;
     std::vector<double> _logicMilliseconds; // per frame since the last `stats`
     std::vector<double> _drawMilliseconds;  // per drawn frame since the last `stats`
+    std::vector<double> _frameMilliseconds; // per drawn frame, the device idle at its end, since the last `stats`
 };
 
 } // namespace nookwise::drive

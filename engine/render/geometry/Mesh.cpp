@@ -225,7 +225,8 @@ void Mesh::InsertIntoSubMesh(std::size_t subMesh, std::span<const std::uint32_t>
 
 void Mesh::Append(const Mesh& source, const Matrix4x4& transform, SubMeshJoin join) {
     if (&source == this) {
-        const Mesh copy = source;
+        // The copy is what keeps the source whole while this mesh grows.
+        const Mesh copy = source; // NOLINT(performance-unnecessary-copy-initialization)
         Append(copy, transform, join);
         return;
     }

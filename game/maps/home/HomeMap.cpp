@@ -185,6 +185,7 @@ void HomeMap::RestoreBoxesAndItems() {
 
 void HomeMap::SubscribeToItemSnaps() {
     for (Stuff* stuff : Below<Stuff>(*this, true)) {
+        HoldTheMapForDrags(*stuff);
         if (stuff->GetPackBox() != nullptr) {
             continue;
         }
@@ -196,6 +197,19 @@ void HomeMap::SubscribeToItemSnaps() {
                 }
             }
         });
+    }
+}
+
+void HomeMap::HoldTheMapForDrags(Stuff& stuff) {
+    stuff.DragStarted.Subscribe(*this, [this](Stuff&) { SetMapGestureEnabled(false); });
+    stuff.Snapped.Subscribe(*this, [this](Stuff&, bool) { SetMapGestureEnabled(true); });
+    stuff.FailedToSnap.Subscribe(*this, [this](Stuff&) { SetMapGestureEnabled(true); });
+}
+
+void HomeMap::SetMapGestureEnabled(bool enabled) {
+    MapScrollArea* scroll = _scroll.Get();
+    if (DragAndScaleGesture* gesture = scroll != nullptr ? scroll->Gesture() : nullptr) {
+        gesture->SetEnabled(enabled);
     }
 }
 

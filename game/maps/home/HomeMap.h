@@ -21,6 +21,7 @@ namespace stowly {
 class Box;
 class CustomerController;
 class NavigationController;
+class Stuff;
 class UserInputController;
 } // namespace stowly
 
@@ -156,6 +157,9 @@ private:
     void RestoreBoxesAndItems();
     void ConnectSaveables();
     void SubscribeToItemSnaps();
+    /// The map's pan follows no finger that carries an item, so the house stays put under a drag.
+    void HoldTheMapForDrags(Stuff& stuff);
+    void SetMapGestureEnabled(bool enabled);
     void PlaySnapInterstitialIfNeeded();
     void OnScrollClick(int clickCount, const engine::Vector2& screenPosition);
     void OnDoubleTap();

@@ -1,9 +1,12 @@
 // The home played by touches on a save that has finished the first rooms: the touch player buys what the stars and
 // gems allow, in the progression's order; a pin the stars can't pay says so and takes nothing; quitting in the middle
-// of a purchase or of a room's opening and coming back loses nothing.
+// of a purchase, of a room's opening or of the first room's clearing and coming back loses nothing.
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -29,6 +32,11 @@ constexpr int PlentyOfStars = 1000;
 constexpr int TownSettleFrames = 150;
 constexpr int HomeOpenFrames = 400;
 constexpr int MessageFrames = 20;
+/// Frames after the home greets for the living room's opening to hand over to its clearing.
+constexpr int PackingStartFrames = 300;
+/// Frames that a drag holds still at each end and spends on the way.
+constexpr int DragFrames = 12;
+constexpr const char* OldStuff = "HomeMap/House/Living/OldStuff";
 
 /// A save past the rooms after which the home opens, its town tutorials done, with `stars` and plenty of gems, and
 /// the house as `home` left it (none when null).
@@ -54,6 +62,13 @@ json LivingRoomDone() {
              {{"living/sofa", furnished("living/sofa/coral")},
               {"living/table", furnished("living/table/walnut")},
               {"living/floor_lamp", furnished("living/floor_lamp/denim")}}},
+            {"_zonesData", {{"living", {{"IsActive", true}, {"StoryProgressionValue", 1}}}}}};
+}
+
+/// The house with its living room opened and cleared of the old owner's things: its first pin shows as it opens.
+json LivingRoomCleared() {
+    return {{"_id", "home"},
+            {"ProgressionStepIndex", 0},
             {"_zonesData", {{"living", {{"IsActive", true}, {"StoryProgressionValue", 1}}}}}};
 }
 
@@ -144,7 +159,7 @@ class QuitDuringPurchase : public ::testing::TestWithParam<int> {};
 
 TEST_P(QuitDuringPurchase, AndComingBackLetsTheTouchPlayerFurnishTheWholeHouse) {
     const fs::path data = FreshFolder("home", "quit" + std::to_string(GetParam()));
-    SeedSave(data, PlentyOfStars);
+    SeedSave(data, PlentyOfStars, LivingRoomCleared());
     {
         DriverProcess driver(data, {"--seed", "3"});
         OpenTheHome(driver);
@@ -188,5 +203,84 @@ TEST_P(QuitDuringRoomOpening, AndComingBackLetsTheTouchPlayerFurnishTheWholeHous
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, QuitDuringRoomOpening, ::testing::Values(30, 120, 300));
+
+/// Where `find TYPE` shows the object at `path` on screen; none when it is not there.
+std::optional<std::pair<double, double>> OnScreen(DriverProcess& driver, const std::string& type,
+                                                  const std::string& path) {
+    for (const json& object : driver.Find(type)) {
+        if (object.value("path", "") == path && object.value("active", false)) {
+            return std::pair{object["screen"][0].get<double>(), object["screen"][1].get<double>()};
+        }
+    }
+    return std::nullopt;
+}
+
+/// Drags the old mug from the living room's table into the old owner's box. The lifted mug floats above the finger,
+/// so the finger aims below the box by as much.
+void PackTheOldMug(DriverProcess& driver) {
+    const std::string mug = std::string(OldStuff) + "/PackBox_Content/OldMug";
+    const auto from = OnScreen(driver, "Stuff", mug);
+    const auto box = OnScreen(driver, "PackBox", std::string(OldStuff) + "/PackBox");
+    ASSERT_TRUE(from && box);
+    driver.Ask(fmt::format("down 0 {:.0f} {:.0f}", from->first, from->second));
+    driver.Step(2);
+    std::optional<std::pair<double, double>> held;
+    for (const json& object : driver.Find("Stuff")) {
+        // A carried item hangs from the scene's root until it is dropped.
+        if (object.value("path", "") == "OldMug") {
+            held = std::pair{object["screen"][0].get<double>(), object["screen"][1].get<double>()};
+        }
+    }
+    ASSERT_TRUE(held);
+    const double toX = box->first - (held->first - from->first);
+    const double toY = box->second - (held->second - from->second);
+    for (int i = 1; i <= DragFrames; ++i) {
+        const double t = static_cast<double>(i) / DragFrames;
+        driver.Ask(fmt::format("move 0 {:.0f} {:.0f}", from->first + (toX - from->first) * t,
+                               from->second + (toY - from->second) * t));
+        driver.Step(1);
+    }
+    driver.Step(DragFrames);
+    driver.Ask("up 0");
+    driver.Step(MessageFrames);
+}
+
+bool MugIsPacked(const json& record) {
+    const json homes = record.value("_homeData", json::array());
+    const json stuff = homes.empty() ? json::object() : homes[0]["LevelContent"].value("Stuff", json::object());
+    const auto mug = stuff.find(std::string(OldStuff) + "/PackBox_Content/OldMug");
+    return mug != stuff.end() && mug->value("parentID", "") == std::string(OldStuff) + "/PackBox";
+}
+
+/// Quitting while the living room's old things wait, with none packed or with the mug in the box, and coming back.
+class QuitDuringPacking : public ::testing::TestWithParam<bool> {};
+
+TEST_P(QuitDuringPacking, AndComingBackLetsTheTouchPlayerClearTheRoomAndFurnishTheWholeHouse) {
+    const bool packOne = GetParam();
+    const fs::path data = FreshFolder("home", packOne ? "packed-one" : "packed-none");
+    SeedSave(data, PlentyOfStars);
+    {
+        DriverProcess driver(data, {"--seed", "3"});
+        OpenTheHome(driver);
+        driver.Step(PackingStartFrames);
+        if (packOne) {
+            PackTheOldMug(driver);
+            EXPECT_TRUE(MugIsPacked(driver.Record()));
+        }
+        EXPECT_EQ(driver.Errors(), 0);
+        EXPECT_EQ(driver.Quit(), 0);
+    }
+    DriverProcess again(data, {"--seed", "3"});
+    const json played = again.Ask("play home");
+    ASSERT_TRUE(played.value("ok", false)) << played.dump();
+    const json record = again.Record();
+    EXPECT_EQ(FurnishedObjects(record), HouseObjects);
+    EXPECT_TRUE(MugIsPacked(record));
+    EXPECT_EQ(again.Errors(), 0);
+    again.Ask("quit");
+    fs::remove_all(data);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, QuitDuringPacking, ::testing::Bool());
 
 } // namespace
