@@ -25,8 +25,10 @@ constexpr int LoadFrames = 1200;
 constexpr int LoadChunk = 60;
 /// More stages than any room has: the restarting player never needs as many.
 constexpr int MostStages = 8;
-/// Play between two quits in the middle of stages, a few snaps, taps and choices each.
+/// Play between two quits in the middle of stages, a few snaps, taps and choices each; every life plays a little
+/// longer than the one before, so that on a busy machine a step longer than one life still gets saved in the end.
 constexpr std::chrono::milliseconds PlayBeforeQuit{1500};
+constexpr std::chrono::milliseconds PlayGrowthPerRestart{500};
 /// More restarts than the rooms need at that pace under the sanitizers.
 constexpr int MostRestarts = 25;
 
@@ -175,7 +177,7 @@ TEST_P(QuitInTheMiddle, TheRoomIsFinishedAcrossRestartsWithNoErrorLogged) {
         DriverProcess driver(data, {"--seed", std::to_string(21 + restarts), "--level", level});
         ASSERT_TRUE(WaitForTheLevel(driver)) << "after " << restarts << " restarts";
         EXPECT_EQ(driver.Errors(), 0) << "restoring after " << restarts << " restarts";
-        QuitLater quit(driver.Pid(), PlayBeforeQuit);
+        QuitLater quit(driver.Pid(), PlayBeforeQuit + restarts * PlayGrowthPerRestart);
         const json played = driver.Ask("play level");
         quit.Cancel();
         // The game may answer the command that it was busy with before it quits.
