@@ -35,10 +35,10 @@ constexpr const char* LightPath = "textures/surface-light.png";
 constexpr const char* DarkPath = "textures/surface-dusk.png";
 
 /// Two closed rooms that may go dark, each with a shell, a shade bound to a ribbon, and a see-through bookcase with a
-/// default look and a red one; a trigger over room a fades its bookcase.
+/// default look and a red one; a trigger away from them all, fed by hand, fades room a's bookcase.
 std::string House() {
     auto room = [](const std::string& id) {
-        const std::string at = "House/" + id;
+        const std::string at = id;
         return R"({"name": ")" + id + R"(", "components": [{"type": "Home.MapZone", "_id": ")" + id +
                R"(", "_shade": ")" + at + R"(/Shade", "_environment": [")" + at + R"(/Shell"], "_mapObjects": [")" +
                at + R"(/Case:Home.SeeThroughMapObject"]}],
@@ -65,8 +65,8 @@ std::string House() {
         "_mapZones": ["a:Home.MapZone", "b:Home.MapZone"]}],
         "children": [)" +
            room("a") + "," + room("b") + R"(,
-            {"name": "Trigger", "components": [{"type": "BoxCollider", "isTrigger": true, "size": [4, 4, 4]},
-                {"type": "Home.VisibilityController", "_seeThrough": ["House/a/Case:Home.SeeThroughMapObject"]}]}]})";
+            {"name": "Trigger", "position": [100, 0, 0], "components": [{"type": "BoxCollider", "isTrigger": true, "size": [4, 4, 4]},
+                {"type": "Home.VisibilityController", "_seeThrough": ["a/Case:Home.SeeThroughMapObject"]}]}]})";
 }
 
 constexpr const char* Settings = R"({"_id": "home", "_pinUnlockPrices": [0, 5], "_mapObjectPrices": [100],
