@@ -38,15 +38,19 @@ constexpr int PackingStartFrames = 300;
 constexpr int DragFrames = 12;
 constexpr const char* OldStuff = "HomeMap/House/Living/OldStuff";
 
-/// A save past the rooms after which the home opens, its town tutorials done, with `stars` and plenty of gems, and
-/// the house as `home` left it (none when null).
-void SeedSave(const fs::path& data, int stars, const json& home = nullptr) {
+/// Two gifts won in the rooms: the mug and the small plant.
+const json CollectedGifts = {"0dcea0c7-bf25-5c19-bc92-6108c4898d47", "ef43e0b5-d6a0-554f-ad37-f06aac583749"};
+
+/// A save past the rooms after which the home opens, its town tutorials done, with `stars` and plenty of gems, the
+/// house as `home` left it (none when null) and the gifts of `collected`.
+void SeedSave(const fs::path& data, int stars, const json& home = nullptr, const json& collected = json::array()) {
     const json tutorials = {{"TapToPin", false}, {"TapToStart", false}, {"TapToHome", false}, {"EarnStars", false}};
     json save = {{"_isFirstLaunch", false},
                  {"LevelNumber", 4},
                  {"_completedLevels", {"lvl1", "lvl2", "lvl3"}},
                  {"_currencies", {PlentyOfGems, stars, 0}},
-                 {"_tutorials", tutorials}};
+                 {"_tutorials", tutorials},
+                 {"_collectedStuff", collected}};
     if (!home.is_null()) {
         save["_homeData"] = json::array({home});
     }
@@ -115,9 +119,9 @@ std::string ShownMessage(DriverProcess& driver) {
     return {};
 }
 
-TEST(HomeProcess, WithEnoughStarsAndGemsTheTouchPlayerFurnishesTheWholeHouseWithNoErrorLogged) {
+TEST(HomeProcess, WithEnoughStarsAndGemsTheTouchPlayerFurnishesTheWholeHouseAndPlacesTheGiftsWithNoErrorLogged) {
     const fs::path data = FreshFolder("home", "everything");
-    SeedSave(data, PlentyOfStars);
+    SeedSave(data, PlentyOfStars, nullptr, CollectedGifts);
     DriverProcess driver(data, {"--seed", "3"});
     const json played = driver.Ask("play home");
     ASSERT_TRUE(played.value("ok", false)) << played.dump();
