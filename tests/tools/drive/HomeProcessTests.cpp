@@ -1,10 +1,13 @@
 // The home played by touches on a save that has finished the first rooms: the touch player buys what the stars and
 // gems allow, in the progression's order; a pin the stars can't pay says so and takes nothing; quitting in the middle
 // of a purchase, of a room's opening or of the first room's clearing and coming back loses nothing.
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -103,6 +106,22 @@ bool Unlocked(const json& record, const std::string& object) {
     return objects.contains(object) && objects[object].value("IsUnlocked", false);
 }
 
+/// The gifts of the house's gift box that stand on some place in the saved house, by object name.
+std::vector<std::string> PlacedGifts(const json& record) {
+    const json homes = record.value("_homeData", json::array());
+    const json stuff =
+        homes.empty() ? json::object() : homes[0].value("LevelContent", json::object()).value("Stuff", json::object());
+    std::vector<std::string> placed;
+    constexpr std::string_view Box = "HomeMap/House/Living/GiftBox/Content/";
+    for (const auto& [id, item] : stuff.items()) {
+        if (id.starts_with(Box) && !item.value("parentID", std::string()).empty()) {
+            placed.push_back(id.substr(Box.size()));
+        }
+    }
+    std::sort(placed.begin(), placed.end());
+    return placed;
+}
+
 /// Opens the home from the town's button and waits for it to greet.
 void OpenTheHome(DriverProcess& driver) {
     driver.Step(TownSettleFrames);
@@ -129,6 +148,8 @@ TEST(HomeProcess, WithEnoughStarsAndGemsTheTouchPlayerFurnishesTheWholeHouseAndP
     EXPECT_EQ(FurnishedObjects(record), HouseObjects) << record.dump();
     EXPECT_LT(Currency(record, GemsIndex), PlentyOfGems);
     EXPECT_LT(Currency(record, StarsIndex), PlentyOfStars);
+    // The two collected gifts came out of the box and stand in the house; the others never showed.
+    EXPECT_EQ(PlacedGifts(record), (std::vector<std::string>{"GiftMug", "GiftSmallPlant"})) << record.dump();
     EXPECT_EQ(driver.Errors(), 0);
     driver.Ask("quit");
     fs::remove_all(data);
