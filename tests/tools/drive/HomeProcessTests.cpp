@@ -1,10 +1,13 @@
 // The home played by touches on a save that has finished the first rooms: the touch player buys what the stars and
 // gems allow, in the progression's order; a pin the stars can't pay says so and takes nothing; quitting in the middle
 // of a purchase, of a room's opening or of the first room's clearing and coming back loses nothing.
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -38,15 +41,19 @@ constexpr int PackingStartFrames = 300;
 constexpr int DragFrames = 12;
 constexpr const char* OldStuff = "HomeMap/House/Living/OldStuff";
 
-/// A save past the rooms after which the home opens, its town tutorials done, with `stars` and plenty of gems, and
-/// the house as `home` left it (none when null).
-void SeedSave(const fs::path& data, int stars, const json& home = nullptr) {
+/// Two gifts won in the rooms: the mug and the small plant.
+const json CollectedGifts = {"0dcea0c7-bf25-5c19-bc92-6108c4898d47", "ef43e0b5-d6a0-554f-ad37-f06aac583749"};
+
+/// A save past the rooms after which the home opens, its town tutorials done, with `stars` and plenty of gems, the
+/// house as `home` left it (none when null) and the gifts of `collected`.
+void SeedSave(const fs::path& data, int stars, const json& home = nullptr, const json& collected = json::array()) {
     const json tutorials = {{"TapToPin", false}, {"TapToStart", false}, {"TapToHome", false}, {"EarnStars", false}};
     json save = {{"_isFirstLaunch", false},
                  {"LevelNumber", 4},
                  {"_completedLevels", {"lvl1", "lvl2", "lvl3"}},
                  {"_currencies", {PlentyOfGems, stars, 0}},
-                 {"_tutorials", tutorials}};
+                 {"_tutorials", tutorials},
+                 {"_collectedStuff", collected}};
     if (!home.is_null()) {
         save["_homeData"] = json::array({home});
     }
@@ -99,6 +106,22 @@ bool Unlocked(const json& record, const std::string& object) {
     return objects.contains(object) && objects[object].value("IsUnlocked", false);
 }
 
+/// The gifts of the house's gift box that stand on some place in the saved house, by object name.
+std::vector<std::string> PlacedGifts(const json& record) {
+    const json homes = record.value("_homeData", json::array());
+    const json stuff =
+        homes.empty() ? json::object() : homes[0].value("LevelContent", json::object()).value("Stuff", json::object());
+    std::vector<std::string> placed;
+    constexpr std::string_view Box = "HomeMap/House/Living/GiftBox/Content/";
+    for (const auto& [id, item] : stuff.items()) {
+        if (id.starts_with(Box) && !item.value("parentID", std::string()).empty()) {
+            placed.push_back(id.substr(Box.size()));
+        }
+    }
+    std::sort(placed.begin(), placed.end());
+    return placed;
+}
+
 /// Opens the home from the town's button and waits for it to greet.
 void OpenTheHome(DriverProcess& driver) {
     driver.Step(TownSettleFrames);
@@ -115,9 +138,9 @@ std::string ShownMessage(DriverProcess& driver) {
     return {};
 }
 
-TEST(HomeProcess, WithEnoughStarsAndGemsTheTouchPlayerFurnishesTheWholeHouseWithNoErrorLogged) {
+TEST(HomeProcess, WithEnoughStarsAndGemsTheTouchPlayerFurnishesTheWholeHouseAndPlacesTheGiftsWithNoErrorLogged) {
     const fs::path data = FreshFolder("home", "everything");
-    SeedSave(data, PlentyOfStars);
+    SeedSave(data, PlentyOfStars, nullptr, CollectedGifts);
     DriverProcess driver(data, {"--seed", "3"});
     const json played = driver.Ask("play home");
     ASSERT_TRUE(played.value("ok", false)) << played.dump();
@@ -125,6 +148,8 @@ TEST(HomeProcess, WithEnoughStarsAndGemsTheTouchPlayerFurnishesTheWholeHouseWith
     EXPECT_EQ(FurnishedObjects(record), HouseObjects) << record.dump();
     EXPECT_LT(Currency(record, GemsIndex), PlentyOfGems);
     EXPECT_LT(Currency(record, StarsIndex), PlentyOfStars);
+    // The two collected gifts came out of the box and stand in the house; the others never showed.
+    EXPECT_EQ(PlacedGifts(record), (std::vector<std::string>{"GiftMug", "GiftSmallPlant"})) << record.dump();
     EXPECT_EQ(driver.Errors(), 0);
     driver.Ask("quit");
     fs::remove_all(data);
