@@ -49,6 +49,7 @@ struct PipelineState {
     std::vector<DrawItem> items;
     std::vector<DrawItem> embeddedItems;
     std::vector<Camera*> cameras;
+    std::vector<const Camera*> viewers;
     std::shared_ptr<ShadowMap> shadowMap = std::make_shared<ShadowMap>();
     std::shared_ptr<RenderTexture> screenTarget;
     std::uint64_t frames = 0;
@@ -246,7 +247,8 @@ void DrawItems(const std::vector<DrawItem>& items) {
     }
 }
 
-void UpdateShadows() {
+// `extra`: a camera drawn now that may not be among the enabled ones.
+void UpdateShadows(const Camera* extra = nullptr) {
     PipelineState& state = State();
     const auto all = Renderer::All();
     state.renderers.assign(all.begin(), all.end());
@@ -254,7 +256,11 @@ void UpdateShadows() {
     if (reference == nullptr && !Camera::AllCameras().empty()) {
         reference = Camera::AllCameras().front();
     }
-    state.shadowMap->Update(Light::Main(), reference, state.renderers);
+    state.viewers.assign(Camera::AllCameras().begin(), Camera::AllCameras().end());
+    if (extra != nullptr && std::find(state.viewers.begin(), state.viewers.end(), extra) == state.viewers.end()) {
+        state.viewers.push_back(extra);
+    }
+    state.shadowMap->Update(Light::Main(), reference, state.renderers, state.viewers);
     static const int shadowMap = Shader::PropertyToID("_ShadowMap");
     Shader::SetGlobalTexture(shadowMap, state.shadowMap);
 }
@@ -334,7 +340,7 @@ void RenderPipeline::RenderCamera(Camera& camera) {
         return;
     }
     Install();
-    UpdateShadows();
+    UpdateShadows(&camera);
     DrawCamera(camera);
 }
 

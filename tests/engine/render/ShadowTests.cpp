@@ -82,5 +82,20 @@ TEST_F(ShadowTest, ShadowMapIsRedrawnOnlyWhenACasterOrTheLightMoves) {
     EXPECT_EQ(RenderPipeline::ShadowMapRenderCount(), first + 2);
 }
 
+TEST_F(ShadowTest, CasterWhoseShadowCannotReachTheViewLeavesTheMapAlone) {
+    // Beside the view, across the light's path: its shadow falls beside the view too.
+    SceneObject& aside = AddBox("Aside", {0.0f, 1.0f, 5.0f}, {0.5f, 0.5f, 0.5f}, Slate);
+    Draw();
+    const std::uint64_t first = RenderPipeline::ShadowMapRenderCount();
+    aside.GetTransform().SetPosition({0.3f, 1.0f, 5.0f});
+    Draw();
+    EXPECT_EQ(RenderPipeline::ShadowMapRenderCount(), first);
+    // Moved to where its shadow shows, it casts again.
+    aside.GetTransform().SetPosition({0.0f, 1.0f, -1.0f});
+    const auto image = Draw();
+    EXPECT_EQ(RenderPipeline::ShadowMapRenderCount(), first + 1);
+    EXPECT_LT(FloorPixel(*image, 0.85f, -1.0f)[0] + 40, FloorPixel(*image, 0.85f, 1.2f)[0]);
+}
+
 } // namespace
 } // namespace engine
