@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DynamicBatch.h"
 #include "engine/render/GpuMeshCache.h"
 #include "engine/render/GraphicsState.h"
 #include "engine/render/Light.h"
@@ -52,6 +53,7 @@ struct PipelineState {
     std::vector<const Camera*> viewers;
     std::shared_ptr<ShadowMap> shadowMap = std::make_shared<ShadowMap>();
     std::shared_ptr<RenderTexture> screenTarget;
+    DynamicBatch batch;
     std::uint64_t frames = 0;
     bool inFrame = false;
 };
@@ -208,13 +210,21 @@ void CollectItems(const Camera& camera, const glm::mat4& viewProjection) {
     std::sort(state.items.begin(), state.items.end(), &DrawOrderLess);
 }
 
+// Whether `item` may join a batch of small meshes drawn as one in world space.
+bool Batchable(const DrawItem& item) {
+    return item.queue < Material::TransparentQueue && !item.renderer->HasPropertyBlock() &&
+           item.material->GetShader().State().batch && DynamicBatch::Accepts(*item.mesh);
+}
+
 void DrawItems(const std::vector<DrawItem>& items) {
+    DynamicBatch& batch = State().batch;
     const Material* lastMaterial = nullptr;
     const Renderer* lastBlockOwner = nullptr;
     const Mesh* lastMesh = nullptr;
     const Renderer* lastRenderer = nullptr;
     Shader* shader = nullptr;
-    for (const DrawItem& item : items) {
+    for (std::size_t index = 0; index < items.size();) {
+        const DrawItem& item = items[index];
         const bool hasBlock = item.renderer->HasPropertyBlock();
         if (item.material != lastMaterial || hasBlock || lastBlockOwner != nullptr) {
             shader = &item.material->GetShader();
@@ -225,6 +235,29 @@ void DrawItems(const std::vector<DrawItem>& items) {
             lastBlockOwner = hasBlock ? item.renderer : nullptr;
             lastRenderer = nullptr;
         }
+        // Small meshes that follow one another with the same material go in one draw, moved on the CPU.
+        std::size_t end = index + 1;
+        if (Batchable(item)) {
+            while (end < items.size() && items[end].material == item.material && Batchable(items[end])) {
+                ++end;
+            }
+        }
+        if (end - index > 1) {
+            for (; index < end; ++index) {
+                const DrawItem& part = items[index];
+                if (!batch.HasRoom(*part.mesh)) {
+                    batch.Flush(*shader);
+                }
+                const SubMesh& range = part.mesh->SubMeshes()[part.subMesh];
+                batch.Add(part.renderer, *part.mesh, part.renderer->GetTransform().LocalToWorldMatrix(),
+                          range.indexStart, range.indexCount);
+            }
+            batch.Flush(*shader);
+            lastMesh = nullptr;
+            lastRenderer = nullptr;
+            continue;
+        }
+        ++index;
         if (item.mesh != lastMesh) {
             const GpuMesh* gpu = GpuMeshCache::Get(*item.mesh);
             if (gpu == nullptr) {

@@ -8,6 +8,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/DynamicBatch.h"
 #include "engine/render/GpuMeshCache.h"
 #include "engine/render/GraphicsState.h"
 #include "engine/render/Light.h"
@@ -321,8 +322,23 @@ void ShadowMap::Draw(unsigned framebuffer, const float (&lightViewProjection)[16
     shader.Bind(none, nullptr);
     GraphicsState::Apply(shader.State());
     GraphicsState::SetPolygonOffset(SlopeOffset, ConstantOffset);
+    // Small casters go together in world space, in as few draws as the batch's buffer allows.
+    DynamicBatch& batch = _batch;
     for (const Renderer* renderer : casters) {
         const Mesh& mesh = *renderer->DrawnMesh();
+        const auto& subMeshes = mesh.SubMeshes();
+        if (DynamicBatch::Accepts(mesh)) {
+            if (!batch.HasRoom(mesh)) {
+                batch.Flush(shader);
+            }
+            const Matrix4x4 world = renderer->GetTransform().LocalToWorldMatrix();
+            for (std::size_t i = 0; i < subMeshes.size(); ++i) {
+                if (CastsShadow(renderer->MaterialFor(i, mesh)) && subMeshes[i].indexCount != 0) {
+                    batch.Add(renderer, mesh, world, subMeshes[i].indexStart, subMeshes[i].indexCount);
+                }
+            }
+            continue;
+        }
         const GpuMesh* gpu = GpuMeshCache::Get(mesh);
         if (gpu == nullptr) {
             continue;
@@ -336,7 +352,6 @@ void ShadowMap::Draw(unsigned framebuffer, const float (&lightViewProjection)[16
         shader.SetObjectMatrices(objectToWorld, normalMatrix);
         // Depth alone knows no materials: casting sub-meshes that follow one another in the index buffer go in one
         // draw.
-        const auto& subMeshes = mesh.SubMeshes();
         std::uint32_t start = 0;
         std::uint32_t count = 0;
         for (std::size_t i = 0; i < subMeshes.size(); ++i) {
@@ -357,6 +372,7 @@ void ShadowMap::Draw(unsigned framebuffer, const float (&lightViewProjection)[16
             GraphicsState::DrawTriangles(start, count);
         }
     }
+    batch.Flush(shader);
     GraphicsState::SetPolygonOffset(0.0f, 0.0f);
     GraphicsState::SetColorWrites(true);
 }

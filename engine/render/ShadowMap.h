@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/DynamicBatch.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -61,6 +62,7 @@ private:
     std::vector<Renderer*> _still;
     std::vector<Renderer*> _moving;
     std::unordered_map<const Renderer*, Motion> _motion;
+    DynamicBatch _batch;
     struct Viewer;
     std::vector<Viewer> _viewers;
     std::uint64_t _targetGeneration = 0;
