@@ -100,6 +100,10 @@ bool DrawOrderLess(const DrawItem& a, const DrawItem& b) {
     if (a.material->SortKey() != b.material->SortKey()) {
         return a.material->SortKey() < b.material->SortKey();
     }
+    // Nearest first within a material: what lies behind then fails the depth test before it is shaded.
+    if (a.distance != b.distance) {
+        return a.distance < b.distance;
+    }
     if (a.mesh->Version() != b.mesh->Version()) {
         return a.mesh->Version() < b.mesh->Version();
     }
