@@ -234,12 +234,24 @@ void ShadowMap::Update(const Light* light, const Camera* camera, const std::vect
     }
     // A caster's shadow falls away from the light, at most the box's depth: the caster's box drawn out that far (and
     // a few texels wider, for the filter's taps) must meet some viewer's view, or no pixel shown can use it.
-    const Vector3 away = light->GetTransform().Forward() * (hi.z - lo.z);
+    // Nor can it fall below the lowest surface there is: a light from above ends the sweep where the caster's top
+    // has come down to the bottom of the world.
+    const Vector3 along = light->GetTransform().Forward();
+    float bottom = 1e30f;
+    if (along.y < -1e-3f) {
+        for (const Renderer* renderer : renderers) {
+            if (renderer->DrawnMesh() != nullptr && !renderer->IsInsideCanvas()) {
+                bottom = std::min(bottom, renderer->GetBounds().Min().y);
+            }
+        }
+    }
+    const float depth = hi.z - lo.z;
     const float reach = texel * 8.0f;
     const auto seen = [&](const Renderer& renderer) {
         Bounds swept = renderer.GetBounds();
         Bounds far = swept;
-        far.SetCenter(far.Center() + away);
+        const float fall = along.y < -1e-3f ? (swept.Max().y - bottom) / -along.y : depth;
+        far.SetCenter(far.Center() + along * std::clamp(fall, 0.0f, depth));
         swept.Encapsulate(far);
         swept.Expand(reach);
         const std::uint32_t layer = Layers::Bit(renderer.GetSceneObject().Layer());

@@ -102,6 +102,21 @@ TEST_F(ShadowTest, CasterWhoseShadowCannotReachTheViewLeavesTheMapAlone) {
     EXPECT_LT(FloorPixel(*image, 0.85f, -1.0f)[0] + 40, FloorPixel(*image, 0.85f, 1.2f)[0]);
 }
 
+TEST_F(ShadowTest, CasterUpTheLightWhoseShadowEndsOnTheFloorBeforeTheViewLeavesTheMapAlone) {
+    // Low, towards the light and out of view: its shadow meets the floor well before the view begins.
+    SceneObject& low = AddBox("Low", {-4.0f, 0.5f, 0.0f}, {0.5f, 0.5f, 0.5f}, Slate);
+    Draw();
+    const std::uint64_t first = RenderPipeline::ShadowMapRenderCount();
+    low.GetTransform().SetPosition({-4.0f, 0.5f, 0.3f});
+    Draw();
+    EXPECT_EQ(RenderPipeline::ShadowMapRenderCount(), first);
+    // Raised, the same box throws its shadow into the view.
+    low.GetTransform().SetPosition({-4.0f, 3.0f, 0.0f});
+    const auto image = Draw();
+    EXPECT_EQ(RenderPipeline::ShadowMapRenderCount(), first + 1);
+    EXPECT_LT(FloorPixel(*image, -1.3f, 0.0f)[0] + 40, FloorPixel(*image, -1.3f, 1.2f)[0]);
+}
+
 // Small meshes of one material are drawn together, moved into world space on the CPU: turned, stretched and lit,
 // with their shadows, they must look as they do drawn one by one (a property block keeps a renderer apart).
 TEST_F(ShadowTest, SmallMeshesOfOneMaterialDrawnTogetherLookAsDrawnApart) {
