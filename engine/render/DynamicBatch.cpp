@@ -1,5 +1,7 @@
 #include "engine/render/DynamicBatch.h"
 
+#include <span>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/GpuMeshCache.h"
@@ -20,15 +22,17 @@ struct StreamBuffers {
     bool registered = false;
 };
 
-// Never destroyed: buffers must not be deleted after the context is gone at exit.
-StreamBuffers& Buffers() {
-    static StreamBuffers& buffers = *new StreamBuffers;
-    return buffers;
+// Never destroyed: buffers must not be deleted after the context is gone at exit. One set for whole vertices, one
+// for positions alone.
+StreamBuffers& Buffers(bool positionsOnly) {
+    static StreamBuffers& whole = *new StreamBuffers;
+    static StreamBuffers& positions = *new StreamBuffers;
+    return positionsOnly ? positions : whole;
 }
 
 // The stream buffers, made on first use and again after the device was made anew; bound.
-void BindBuffers() {
-    StreamBuffers& buffers = Buffers();
+void BindBuffers(bool positionsOnly) {
+    StreamBuffers& buffers = Buffers(positionsOnly);
     if (!buffers.registered) {
         buffers.registered = true;
         RenderDevice::AddShutdownHandler(&DynamicBatch::Release);
@@ -42,13 +46,13 @@ void BindBuffers() {
         GraphicsState::BindVertexArray(buffers.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, buffers.vertexBuffer);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indexBuffer);
-        constexpr GLsizei Stride = GpuMeshCache::FloatsPerVertex * sizeof(float);
+        const GLsizei Stride = (positionsOnly ? 3 : GpuMeshCache::FloatsPerVertex) * sizeof(float);
         const struct {
             GLuint slot;
             GLint size;
             int offset;
         } attributes[] = {{0, 3, 0}, {1, 3, 3}, {2, 4, 6}, {3, 2, 10}, {4, 3, 12}};
-        for (const auto& attribute : attributes) {
+        for (const auto& attribute : std::span(attributes).first(positionsOnly ? 1 : std::size(attributes))) {
             glEnableVertexAttribArray(attribute.slot);
             glVertexAttribPointer(attribute.slot, attribute.size, GL_FLOAT, GL_FALSE, Stride,
                                   reinterpret_cast<const void*>(attribute.offset * sizeof(float)));
@@ -74,13 +78,24 @@ void DynamicBatch::Add(const Renderer* owner, const Mesh& mesh, const Matrix4x4&
         const glm::mat3 toWorldNormal = glm::mat3(glm::transpose(glm::inverse(toWorld)));
         const std::size_t count = mesh.VertexCount();
         const auto& positions = mesh.Positions();
+        if (_positionsOnly) {
+            const std::size_t first = _vertices.size();
+            _vertices.resize(first + count * 3);
+            for (std::size_t i = 0; i < count; ++i) {
+                const glm::vec3 p = glm::vec3(toWorld * glm::vec4(render::ToGlm(positions[i]), 1.0f));
+                float* v = _vertices.data() + first + i * 3;
+                v[0] = p.x;
+                v[1] = p.y;
+                v[2] = p.z;
+            }
+        }
         const auto& normals = mesh.Normals();
         const auto& colors = mesh.Colors();
         const auto& uv = mesh.Uv();
         const auto& outline = mesh.OutlineNormals();
         const std::size_t first = _vertices.size();
-        _vertices.resize(first + count * Stride);
-        for (std::size_t i = 0; i < count; ++i) {
+        _vertices.resize(first + (_positionsOnly ? 0 : count * Stride));
+        for (std::size_t i = 0; i < (_positionsOnly ? 0 : count); ++i) {
             float* v = _vertices.data() + first + i * Stride;
             const glm::vec3 p = glm::vec3(toWorld * glm::vec4(render::ToGlm(positions[i]), 1.0f));
             const glm::vec3 n = normals.empty() ? glm::vec3(0.0f, 1.0f, 0.0f) : render::ToGlm(normals[i]);
@@ -121,7 +136,7 @@ void DynamicBatch::Flush(Shader& shader) {
     if (Empty()) {
         return;
     }
-    BindBuffers();
+    BindBuffers(_positionsOnly);
     {
         [[maybe_unused]] const DriverAllocationsUnchecked unchecked;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(float)), _vertices.data(),
@@ -140,14 +155,16 @@ void DynamicBatch::Flush(Shader& shader) {
 }
 
 void DynamicBatch::Release() {
-    StreamBuffers& buffers = Buffers();
-    if (buffers.vertexArray != 0 && RenderDevice::IsCurrent(buffers.generation)) {
-        GraphicsState::BindVertexArray(0);
-        glDeleteVertexArrays(1, &buffers.vertexArray);
-        const GLuint names[] = {buffers.vertexBuffer, buffers.indexBuffer};
-        glDeleteBuffers(2, names);
+    for (const bool positionsOnly : {false, true}) {
+        StreamBuffers& buffers = Buffers(positionsOnly);
+        if (buffers.vertexArray != 0 && RenderDevice::IsCurrent(buffers.generation)) {
+            GraphicsState::BindVertexArray(0);
+            glDeleteVertexArrays(1, &buffers.vertexArray);
+            const GLuint names[] = {buffers.vertexBuffer, buffers.indexBuffer};
+            glDeleteBuffers(2, names);
+        }
+        buffers = {.registered = buffers.registered};
     }
-    buffers = {.registered = buffers.registered};
 }
 
 } // namespace engine

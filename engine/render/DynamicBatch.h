@@ -17,6 +17,9 @@ class Shader;
 /// the object matrices (`#pragma batch on`), the picture is the one the separate draws give. Main thread only.
 class DynamicBatch {
 public:
+    /// `positionsOnly`: the vertices carry their positions alone, for passes that need nothing else (depth).
+    explicit DynamicBatch(bool positionsOnly = false) : _positionsOnly(positionsOnly) {}
+
     /// Meshes up to this many vertices are worth moving on the CPU each frame.
     static constexpr std::size_t MaxMeshVertices = 2048;
     /// What one draw of a batch holds at most.
@@ -40,6 +43,7 @@ public:
 private:
     static std::size_t MeshVertices(const Mesh& mesh);
 
+    bool _positionsOnly;
     std::vector<float> _vertices;
     std::vector<std::uint32_t> _indices;
     std::size_t _vertexCount = 0;

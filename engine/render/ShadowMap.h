@@ -62,7 +62,7 @@ private:
     std::vector<Renderer*> _still;
     std::vector<Renderer*> _moving;
     std::unordered_map<const Renderer*, Motion> _motion;
-    DynamicBatch _batch;
+    DynamicBatch _batch{true};
     struct Viewer;
     std::vector<Viewer> _viewers;
     std::uint64_t _targetGeneration = 0;
