@@ -6,11 +6,15 @@
 #include "game/maps/home/MapObject.h"
 #include "game/maps/home/MapObjectSkin.h"
 #include "game/maps/home/MapObjectSkinIcon.h"
+#include "game/maps/home/MapObjectsLibrary.h"
 #include "game/maps/home/MapPoint.h"
 #include "game/maps/home/MapPoints.h"
 #include "game/maps/home/MapScrollArea.h"
 #include "game/maps/home/MapZone.h"
 #include "game/maps/home/MapZoneRemoveOldStuffStep.h"
+#include "game/maps/home/MapZoneShade.h"
+#include "game/maps/home/SeeThroughMapObject.h"
+#include "game/maps/home/VisibilityController.h"
 #include "game/maps/home/buttons/MapButtonAnchorBase.h"
 #include "game/maps/home/buttons/MapButtonBase.h"
 #include "game/maps/home/buttons/MapMissionButton.h"
@@ -47,6 +51,11 @@ void RegisterHomeTypes() {
     Types::Register<MapScrollArea>("Home.MapScrollArea");
     Types::Register<MapCharactersController>("Home.MapCharactersController");
     Types::Register<MapZoneRemoveOldStuffStep>("Home.MapZoneRemoveOldStuffStep");
+    Types::Register<SeeThroughMapObject>("Home.SeeThroughMapObject");
+    Types::Register<VisibilityController>("Home.VisibilityController");
+    Types::Register<MapZoneShade>("Home.MapZoneShade");
+    Types::Register<MapObjectsLibrary>("MapObjectsLibrary");
+    Types::Register<TexturesPair>("Home.TexturesPair");
     Types::Register<MapButtonBase>("Home.MapButtonBase");
     Types::Register<MapButtonAnchorCore>("Home.MapButtonAnchorCore");
     Types::Register<MapButtonAnchorBase<MapObjectButton>>("Home.MapButtonAnchorBase.Object");

@@ -1,5 +1,7 @@
 #include "devconsole/log/EngineLogConsolePage.h"
 
+#include <algorithm>
+
 #include "devconsole/ConsoleStateData.h"
 #include "devconsole/ConsoleUtils.h"
 #include "devconsole/IConsoleDashboardDesigner.h"
@@ -16,6 +18,7 @@
 #include "devconsole/view/NestedScrollRect.h"
 #include "devconsole/widgets/ToolbarToggleButton.h"
 #include "engine/async/Routines.h"
+#include "engine/canvas/LayoutGroup.h"
 #include "engine/canvas/LayoutRebuilder.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/ScrollRect.h"
@@ -152,6 +155,7 @@ void EngineLogConsolePage::Init(IDevConsoleDesigner& designer) {
 engine::Routine EngineLogConsolePage::Drain() {
     for (;;) {
         LogRecordsCache* cache = LogRecordsCache::Current();
+        FollowViewportWidth();
         LogRecord record;
         for (int added = 0; cache != nullptr && added < Capacity && cache->TryDequeue(record); ++added) {
             AddRecord(record);
@@ -178,6 +182,7 @@ void EngineLogConsolePage::AddRecord(const LogRecord& record) {
         oldest.SetAsLastSibling();
         row = oldest.GetComponent<LogRecordView>();
     }
+    row->SetMinWidth(_rowMinWidth);
     row->SetRecord(record);
     row->GetSceneObject().SetActive((_recordsFilter & EngineLogUtils::GetRecordMask(record.Type)) != 0);
     engine::LayoutRebuilder::MarkLayoutForRebuild(*_content);
@@ -348,6 +353,32 @@ void EngineLogConsolePage::ScrollToEnd() {
     const float contentHeight = _content->GetRect().height;
     if (contentHeight > viewportHeight) {
         _content->SetAnchoredPosition({0.0f, contentHeight - viewportHeight});
+    }
+}
+
+float EngineLogConsolePage::RowMinWidth() const {
+    const engine::RectTransform* viewport = _scrollView ? _scrollView->Viewport() : nullptr;
+    if (viewport == nullptr || !_content) {
+        return 0.0f;
+    }
+    const engine::LayoutGroup* layout = _content->GetComponent<engine::LayoutGroup>();
+    const float padding = layout != nullptr ? layout->Padding().Horizontal() : 0.0f;
+    return std::max(viewport->GetRect().width - padding, 0.0f);
+}
+
+void EngineLogConsolePage::FollowViewportWidth() {
+    const float width = RowMinWidth();
+    if (width == _rowMinWidth) {
+        return;
+    }
+    _rowMinWidth = width;
+    for (int i = 0; i < RowCount(); ++i) {
+        if (LogRecordView* row = Row(i)) {
+            row->SetMinWidth(width);
+        }
+    }
+    if (_content) {
+        engine::LayoutRebuilder::MarkLayoutForRebuild(*_content);
     }
 }
 

@@ -76,12 +76,17 @@ private:
     void SetAutoscroll(AutoscrollMode mode);
     void OnScrolled();
     void ScrollToEnd();
+    /// The least width of a row: the visible list's width inside the content's padding.
+    float RowMinWidth() const;
+    /// Gives every row the list's width again once the visible list changed its width.
+    void FollowViewportWidth();
     engine::Routine Drain();
 
     std::string _rowTemplate = "Pages/LogRecordView";
     std::string _overlayTemplate = "Pages/EngineLogOverlay";
     std::string _toolbarIcon;
     engine::Ref<NestedScrollRect> _scrollView;
+    float _rowMinWidth = 0.0f;
     engine::Ref<engine::RectTransform> _content;
     engine::Ref<DimensionsChangeHandler> _contentDimensions; // on `_content`
     engine::Ref<LogRecordDetailsView> _detailsView;

@@ -1,5 +1,7 @@
 #include "devconsole/log/LogRecordView.h"
 
+#include <algorithm>
+
 #include "devconsole/InternalResources.h"
 #include "devconsole/log/EngineLogUtils.h"
 #include "engine/canvas/Image.h"
@@ -62,10 +64,19 @@ void LogRecordView::UpdateLayout() {
     if (!_text) {
         return;
     }
-    // Rows are as wide as their text, so that the list scrolls sideways instead of wrapping.
+    // Rows are as wide as their text, so that the list scrolls sideways instead of wrapping; a short one still
+    // spans the visible list, so that its background and its click reach the right edge.
     engine::RectTransform& row = GetRectTransform();
     const float textLeft = _text->GetComponent<engine::RectTransform>()->OffsetMin().x;
-    row.SetSizeDelta({_text->PreferredWidth() + textLeft, row.SizeDelta().y});
+    row.SetSizeDelta({std::max(_text->PreferredWidth() + textLeft, _minWidth), row.SizeDelta().y});
+}
+
+void LogRecordView::SetMinWidth(float width) {
+    if (width == _minWidth) {
+        return;
+    }
+    _minWidth = width;
+    UpdateLayout();
 }
 
 } // namespace vantor::devconsole

@@ -16,8 +16,8 @@ class Text;
 
 namespace vantor::devconsole {
 
-/// One row of the log page: the record kind's icon and its coloured text, as wide as the text. A click raises
-/// `Click` with the row. Main thread only.
+/// One row of the log page: the record kind's icon and its coloured text, as wide as the text and at least as
+/// wide as the list shows. A click raises `Click` with the row. Main thread only.
 class LogRecordView final : public engine::Component, public engine::IPointerClickHandler {
 public:
     static void Describe(engine::TypeBuilder<LogRecordView>& type);
@@ -30,6 +30,8 @@ public:
     engine::RectTransform& GetRectTransform() const;
     /// The row's text as last shown.
     const std::string& RowText() const;
+    /// The least width of the row, so that a short message still fills the visible list; takes effect at once.
+    void SetMinWidth(float width);
 
     void HandlePointerClick(engine::PointerEventData& data) override;
 
@@ -40,6 +42,7 @@ private:
     engine::Ref<engine::Image> _icon;
     engine::Ref<engine::Text> _text;
     LogRecord _record;
+    float _minWidth = 0.0f;
 };
 
 } // namespace vantor::devconsole

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Errors.h"
+#include "engine/render/MaterialTextures.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderSource.h"
@@ -91,6 +92,19 @@ void ReadProperty(Material& material, const std::string& key, const nlohmann::js
 }
 
 } // namespace
+
+std::shared_ptr<Texture2D> LoadMaterialTexture(std::string_view path) {
+    return LoadTexture(path, "texture", path);
+}
+
+std::string MaterialTexturePath(const Texture& texture) {
+    for (const auto& [path, loaded] : GetLibrary().textures) {
+        if (loaded.get() == &texture) {
+            return path;
+        }
+    }
+    return {};
+}
 
 Material::Material(Shader& shader, std::string name) : _name(std::move(name)), _shader(&shader) {
     static std::uint64_t nextSortKey = 0;

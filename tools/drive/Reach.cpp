@@ -11,7 +11,7 @@
 
 namespace nookwise::drive {
 
-std::optional<engine::Vector2> ReachablePoint(engine::EventSystem& events, const engine::Selectable& button) {
+std::optional<engine::Vector2> CentreOnScreen(const engine::Selectable& button) {
     const auto* rect = button.GetSceneObject().GetComponent<engine::RectTransform>();
     const auto* canvas = button.GetSceneObject().GetComponentInParent<engine::Canvas>();
     if (rect == nullptr || canvas == nullptr) {
@@ -21,7 +21,15 @@ std::optional<engine::Vector2> ReachablePoint(engine::EventSystem& events, const
     const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
     const engine::ICanvasCamera* camera = canvas->EventCamera();
     const engine::Vector3 screen = camera != nullptr ? camera->WorldToScreenPoint(middle) : middle;
-    const engine::Vector2 point{screen.x, screen.y};
+    return engine::Vector2{screen.x, screen.y};
+}
+
+std::optional<engine::Vector2> ReachablePoint(engine::EventSystem& events, const engine::Selectable& button) {
+    const std::optional<engine::Vector2> centre = CentreOnScreen(button);
+    if (!centre) {
+        return std::nullopt;
+    }
+    const engine::Vector2 point = *centre;
     const engine::RaycastResult hit = events.RaycastTopmost(point);
     // Reachable when the topmost thing under its centre is the button itself or a part of it.
     for (const engine::SceneObject* on = hit.object.Get(); on != nullptr; on = on->Parent()) {

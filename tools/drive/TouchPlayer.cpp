@@ -4,9 +4,11 @@
 #include <array>
 #include <cmath>
 
+#include "devconsole/triggers/UiMovableObject.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/input/InputDevices.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/items/Stuff.h"
@@ -61,6 +63,9 @@ constexpr int RoomMakingMoves = 2;
 constexpr float SameSpotDistance = 0.05f;
 /// Spacing of the points at which a shelf is asked for a spot, in cells: the shelf's search reaches two cells round.
 constexpr float LatticeCells = 2.0f;
+/// Moves of a console panel off a button before the player leaves that button alone, and the drag's steps.
+constexpr int TriesPerCover = 3;
+constexpr int CoverDragSteps = 12;
 
 std::optional<Vector2> OnScreen(const Vector3& world) {
     const engine::Camera* camera = engine::Camera::Main();
@@ -407,7 +412,7 @@ bool TouchPlayer::TapPlainButtonUnder(const engine::SceneObject& root) {
             button->GetSceneObject().GetComponentInParent<stowly::TicketRewardedVideoButtonModule>() != nullptr) {
             continue;
         }
-        const auto point = ReachablePoint(*events, *button);
+        const auto point = ReachOrUncover(*button);
         const std::string path = button->GetSceneObject().Path();
         if (!point || !TryOnce(path, TriesPerButton)) {
             continue;
@@ -418,6 +423,38 @@ bool TouchPlayer::TapPlainButtonUnder(const engine::SceneObject& root) {
         return true;
     }
     return false;
+}
+
+std::optional<Vector2> TouchPlayer::ReachOrUncover(const engine::Selectable& button) {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    const std::optional<Vector2> centre = CentreOnScreen(button);
+    if (events == nullptr || !centre) {
+        return std::nullopt;
+    }
+    if (auto point = ReachablePoint(*events, button)) {
+        return point;
+    }
+    const Vector2 covered = *centre;
+    const engine::RaycastResult hit = events->RaycastTopmost(covered);
+    const auto* panel = hit.object ? hit.object->GetComponentInParent<vantor::devconsole::UiMovableObject>() : nullptr;
+    if (panel == nullptr || !TryOnce("moving the console panel off " + button.GetSceneObject().Path(), TriesPerCover)) {
+        return std::nullopt;
+    }
+    // Into the middle of the other half of the screen, away from the button.
+    const float height = static_cast<float>(engine::Screen::Height());
+    const Vector2 to{static_cast<float>(engine::Screen::Width()) * 0.5f,
+                     covered.y < height * 0.5f ? height * 0.75f : height * 0.25f};
+    _lastDoing = "dragging the console panel off " + button.GetSceneObject().Path();
+    engine::InputDevices::InjectTouch(Finger, TouchAction::Down, covered.x, covered.y);
+    Frames(2);
+    for (int step = 1; step <= CoverDragSteps; ++step) {
+        const Vector2 at = covered + (to - covered) * (static_cast<float>(step) / CoverDragSteps);
+        engine::InputDevices::InjectTouch(Finger, TouchAction::Move, at.x, at.y);
+        Frames(1);
+    }
+    engine::InputDevices::InjectTouch(Finger, TouchAction::Up, to.x, to.y);
+    Frames(2);
+    return ReachablePoint(*events, button);
 }
 
 bool TouchPlayer::DismissOffer() {
@@ -451,7 +488,7 @@ bool TouchPlayer::TapHudButton() {
         if (button == nullptr || !button->IsActiveAndEnabled() || !button->IsInteractable()) {
             continue;
         }
-        const auto point = ReachablePoint(*events, *button);
+        const auto point = ReachOrUncover(*button);
         const std::string path = button->GetSceneObject().Path();
         if (!point) {
             _lastDoing = "reaching the button " + path;

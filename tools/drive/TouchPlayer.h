@@ -13,7 +13,8 @@
 
 namespace engine {
 class SceneObject;
-}
+class Selectable;
+} // namespace engine
 
 namespace stowly {
 class Stuff;
@@ -64,6 +65,9 @@ private:
     bool Act(Goal goal);
     /// Taps the first reachable button under `root` that is no ticket or advert offer; false when there is none.
     bool TapPlainButtonUnder(const engine::SceneObject& root);
+    /// Where a tap reaches `button` now; when a movable panel of the developer console covers it (the frame-time
+    /// meter), the panel is first dragged to the other half of the screen, as a developer would.
+    std::optional<engine::Vector2> ReachOrUncover(const engine::Selectable& button);
     /// Closes an offer popup that stands over the room.
     bool DismissOffer();
     /// Closes a card of the advertising stand-in that waits for the player (the rate prompt, the privacy text)

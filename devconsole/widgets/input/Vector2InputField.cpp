@@ -19,9 +19,10 @@ Vector2InputField::Vector2InputField() : Vector2InputField(ConsoleHorizontalLayo
 Vector2InputField::Vector2InputField(std::string title)
     : Vector2InputField(ConsolePropertyLayout::Create(std::move(title))) {}
 
-// The row is only moved from inside the base, after its address was taken.
-Vector2InputField::Vector2InputField(std::unique_ptr<ConsolePropertyLayout> row)
-    : Vector2InputField(*row, std::move(row)) {}
+// The row comes as the base's own pointer type, so that the move binds to the reference with no converted copy made
+// before `*row` is read; the base moves it only after its address was taken.
+Vector2InputField::Vector2InputField(std::unique_ptr<IConsoleContainerWidget> row)
+    : Vector2InputField(*row, std::move(row)) {} // NOLINT(bugprone-use-after-move)
 
 Vector2InputField::Vector2InputField(IConsoleContainerWidget& container) : Vector2InputField(container, nullptr) {}
 

@@ -8,8 +8,6 @@
 
 namespace vantor::devconsole {
 
-class ConsolePropertyLayout;
-
 /// A Vector2 typed as 2 decimal fields labelled X:, Y:. Main thread only.
 class Vector2InputField final : public MultipleValuesInputField<Vector2InputField, engine::Vector2, 2> {
 public:
@@ -27,7 +25,7 @@ public:
 
 private:
     Vector2InputField(IConsoleContainerWidget& layout, std::unique_ptr<IConsoleContainerWidget>&& owned);
-    explicit Vector2InputField(std::unique_ptr<ConsolePropertyLayout> row);
+    explicit Vector2InputField(std::unique_ptr<IConsoleContainerWidget> row);
 
     FloatInputField& _xInputField;
     FloatInputField& _yInputField;

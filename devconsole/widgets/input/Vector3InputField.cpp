@@ -19,9 +19,10 @@ Vector3InputField::Vector3InputField() : Vector3InputField(ConsoleHorizontalLayo
 Vector3InputField::Vector3InputField(std::string title)
     : Vector3InputField(ConsolePropertyLayout::Create(std::move(title))) {}
 
-// The row is only moved from inside the base, after its address was taken.
-Vector3InputField::Vector3InputField(std::unique_ptr<ConsolePropertyLayout> row)
-    : Vector3InputField(*row, std::move(row)) {}
+// The row comes as the base's own pointer type, so that the move binds to the reference with no converted copy made
+// before `*row` is read; the base moves it only after its address was taken.
+Vector3InputField::Vector3InputField(std::unique_ptr<IConsoleContainerWidget> row)
+    : Vector3InputField(*row, std::move(row)) {} // NOLINT(bugprone-use-after-move)
 
 Vector3InputField::Vector3InputField(IConsoleContainerWidget& container) : Vector3InputField(container, nullptr) {}
 

@@ -8,8 +8,6 @@
 
 namespace vantor::devconsole {
 
-class ConsolePropertyLayout;
-
 /// A Vector3 typed as 3 decimal fields labelled X:, Y:, Z:. Main thread only.
 class Vector3InputField final : public MultipleValuesInputField<Vector3InputField, engine::Vector3, 3> {
 public:
@@ -27,7 +25,7 @@ public:
 
 private:
     Vector3InputField(IConsoleContainerWidget& layout, std::unique_ptr<IConsoleContainerWidget>&& owned);
-    explicit Vector3InputField(std::unique_ptr<ConsolePropertyLayout> row);
+    explicit Vector3InputField(std::unique_ptr<IConsoleContainerWidget> row);
 
     FloatInputField& _xInputField;
     FloatInputField& _yInputField;

@@ -32,7 +32,7 @@ public:
         control.OnValueChanged.SubscribeFor(_lifetime, [this](float value) { OnControlValueChanged(value); });
         _value = TSelf::ConvertFloatToValue(control.Value());
     }
-    virtual ~SliderBase() = default;
+    ~SliderBase() override = default;
     SliderBase(const SliderBase&) = delete;
     SliderBase& operator=(const SliderBase&) = delete;
 

@@ -25,6 +25,7 @@
 #include "game/level/stages/StageHelpers.h"
 #include "game/maps/home/MapCharactersController.h"
 #include "game/maps/home/MapObject.h"
+#include "game/maps/home/MapObjectsLibrary.h"
 #include "game/maps/home/MapPoints.h"
 #include "game/maps/home/MapScrollArea.h"
 #include "game/maps/home/MapZone.h"
@@ -60,6 +61,7 @@ void HomeMap::Describe(engine::TypeBuilder<HomeMap>& type) {
     type.Field("_scroll", &HomeMap::_scroll);
     type.Field("_mapPoints", &HomeMap::_mapPoints);
     type.Field("_charactersController", &HomeMap::_charactersController);
+    type.Field("_texturesPairs", &HomeMap::_texturesPairs);
     type.Field("_mapZones", &HomeMap::_mapZones);
     type.Field("_gameplayUserInput", &HomeMap::_gameplayUserInput);
 }
@@ -70,6 +72,10 @@ void HomeMap::Initialize(engine::Canvas* canvas, engine::RectTransform* surface,
     _surface = engine::Ref<engine::RectTransform>(surface);
     _data = &data;
     _settings = &settings;
+    _materialsCache = std::make_shared<MapMaterialsCache>();
+    for (const TexturesPair& pair : _texturesPairs) {
+        _materialsCache->AddTextures(pair.LightTexture, pair.DarkTexture);
+    }
     InitializeZones();
     if (MapPoints* points = _mapPoints.Get()) {
         points->Initialize(*this);
@@ -125,6 +131,21 @@ void HomeMap::InitializeZones() {
         }
     }
     _mapZones = std::move(live);
+    RegisterObjectsInLibrary();
+}
+
+void HomeMap::RegisterObjectsInLibrary() const {
+    const std::shared_ptr<MapObjectsLibrary> library = MapObjectsLibrary::Instance();
+    if (library == nullptr) {
+        return;
+    }
+    std::vector<engine::Ref<MapObject>> objects;
+    for (const engine::Ref<MapZone>& zone : _mapZones) {
+        if (zone) {
+            objects.insert(objects.end(), zone->MapObjects().begin(), zone->MapObjects().end());
+        }
+    }
+    library->_SetMapObjects(std::move(objects));
 }
 
 void HomeMap::RestoreBoxesAndItems() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "game/maps/home/MapMaterialsCache.h"
 
 namespace engine {
 class Camera;
@@ -54,7 +56,8 @@ public:
     static constexpr const char* CharacterTag = "Character";
     static constexpr const char* SnapInterstitialPlacement = "ad_interstitial_stuff_snap_meta";
 
-    /// "_id", "_camera", "_scroll", "_mapPoints", "_charactersController", "_mapZones", "_gameplayUserInput".
+    /// "_id", "_camera", "_scroll", "_mapPoints", "_charactersController", "_texturesPairs", "_mapZones",
+    /// "_gameplayUserInput".
     static void Describe(engine::TypeBuilder<HomeMap>& type);
 
     /// Builds the house: keeps the records (which outlive the map: they live in the game's records), initialises
@@ -79,6 +82,9 @@ public:
     /// Null before `Initialize`.
     HomeData* Data() const { return _data; }
     const HomeSettings* Settings() const { return _settings; }
+    /// The light and dark materials of the house, made by `Initialize` from the texture pairs; null before.
+    MapMaterialsCache* MaterialsCache() const { return _materialsCache.get(); }
+    void SetMaterialsCache(std::shared_ptr<MapMaterialsCache> cache) { _materialsCache = std::move(cache); }
     int ExperiencePoints() const;
     /// The scroll area's present zoom; 1 without one.
     float Zoom() const;
@@ -154,6 +160,8 @@ protected:
 
 private:
     void InitializeZones();
+    /// Lists the live zones' objects in the objects library.
+    void RegisterObjectsInLibrary() const;
     void RestoreBoxesAndItems();
     void ConnectSaveables();
     void SubscribeToItemSnaps();
@@ -169,6 +177,7 @@ private:
     engine::Ref<MapScrollArea> _scroll;
     engine::Ref<MapPoints> _mapPoints;
     engine::Ref<MapCharactersController> _charactersController;
+    std::vector<TexturesPair> _texturesPairs;
     std::vector<engine::Ref<MapZone>> _mapZones;
     engine::Ref<UserInputController> _gameplayUserInput;
     engine::Ref<engine::Canvas> _canvas;
@@ -177,6 +186,7 @@ private:
     std::vector<engine::Ref<MapZone>> _progressionZones;
     HomeData* _data = nullptr;
     const HomeSettings* _settings = nullptr;
+    std::shared_ptr<MapMaterialsCache> _materialsCache;
     std::vector<engine::Ref<Box>> _boxes;
     int _snapsCounter = 0;
 };

@@ -4,12 +4,18 @@
 
 #include "engine/core/types/TypeBuilder.h"
 #include "engine/navigation/NavMeshObstacle.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/geometry/Mesh.h"
 #include "engine/scene/SceneObject.h"
 #include "game/items/places/GridShelf.h"
 #include "game/maps/home/HomeMap.h"
+#include "game/maps/home/MapMaterialsCache.h"
 #include "game/maps/home/MapObject.h"
+#include "game/maps/home/MapObjectSkin.h"
 #include "game/maps/home/MapPoint.h"
 #include "game/maps/home/MapZoneRemoveOldStuffStep.h"
+#include "game/maps/home/MapZoneShade.h"
 #include "game/maps/home/buttons/MapZoneButtonAnchor.h"
 #include "game/records/home/HomeData.h"
 #include "game/records/home/MapZoneSettings.h"
@@ -31,6 +37,7 @@ void MapZone::Describe(engine::TypeBuilder<MapZone>& type) {
 void MapZone::Initialize(HomeMap& map, int zoneIndex, const MapZoneSettings& settings) {
     _map = engine::Ref<HomeMap>(map);
     _data = map.Data();
+    _materialsCache = map.MaterialsCache();
     _zoneIndex = zoneIndex;
     _storyProgressionMax = static_cast<int>(settings.StoryProgressionSteps().size()) - 1;
     if (const MapZoneData* record = _data != nullptr ? _data->GetZoneData(_id, false) : nullptr) {
@@ -49,6 +56,7 @@ void MapZone::Initialize(HomeMap& map, int zoneIndex, const MapZoneSettings& set
 
 void MapZone::InitializeDeadZone(HomeMap& map) {
     _map = engine::Ref<HomeMap>(map);
+    _materialsCache = map.MaterialsCache();
     for (const engine::Ref<MapObject>& object : _mapObjects) {
         if (object) {
             object->Initialize(*this);
@@ -158,8 +166,81 @@ void MapZone::SetZoneTheme(MapZoneTheme theme, bool animate, bool force) {
         return;
     }
     _zoneTheme = theme;
-    if (engine::SceneObject* shade = _shade.Get()) {
-        shade->SetActive(theme == MapZoneTheme::Dark);
+    ShowShade(theme == MapZoneTheme::Dark);
+    ApplyThemeMaterials();
+}
+
+void MapZone::_SetLightTheme() {
+    SetZoneTheme(MapZoneTheme::Light, false, true);
+}
+
+void MapZone::_SetDarkTheme() {
+    SetZoneTheme(MapZoneTheme::Dark, false, true);
+}
+
+void MapZone::ShowShade(bool shown) {
+    engine::SceneObject* shade = _shade.Get();
+    if (shade == nullptr) {
+        return;
+    }
+    if (MapZoneShade* bound = shade->GetComponent<MapZoneShade>()) {
+        shown ? bound->Show() : bound->Hide();
+    } else {
+        shade->SetActive(shown);
+    }
+}
+
+namespace {
+
+constexpr std::size_t ThemeRenderersCapacity = 64;
+
+// The materials a renderer draws its sub-meshes with: its own, or those its mesh's slots name.
+std::vector<std::shared_ptr<engine::Material>> AuthoredMaterials(const engine::Renderer& renderer) {
+    if (!renderer.SharedMaterials().empty()) {
+        return renderer.SharedMaterials();
+    }
+    std::vector<std::shared_ptr<engine::Material>> materials;
+    if (const engine::Mesh* mesh = renderer.DrawnMesh()) {
+        for (const engine::SubMesh& subMesh : mesh->SubMeshes()) {
+            materials.push_back(engine::Material::Load(subMesh.material));
+        }
+    }
+    return materials;
+}
+
+} // namespace
+
+const std::vector<MapZone::ThemeRenderer>& MapZone::GetThemeRenderers() {
+    if (_themeRenderersCollected) {
+        return _themeRenderersCache;
+    }
+    _themeRenderersCollected = true;
+    _themeRenderersCache.reserve(ThemeRenderersCapacity);
+    std::vector<engine::Renderer*> renderers;
+    for (const engine::Ref<MapObject>& object : _mapObjects) {
+        if (MapObjectSkin* skin = object ? object->DefaultSkin() : nullptr) {
+            skin->GetRenderers(renderers, true);
+        }
+    }
+    for (const engine::Ref<engine::SceneObject>& environment : _environment) {
+        if (environment) {
+            environment->GetComponentsInChildren<engine::Renderer>(renderers, true);
+        }
+    }
+    for (engine::Renderer* renderer : renderers) {
+        _themeRenderersCache.emplace_back(engine::Ref<engine::Renderer>(*renderer), AuthoredMaterials(*renderer));
+    }
+    return _themeRenderersCache;
+}
+
+void MapZone::ApplyThemeMaterials() {
+    if (_materialsCache == nullptr) {
+        return;
+    }
+    for (const auto& [renderer, materials] : GetThemeRenderers()) {
+        if (renderer && !materials.empty()) {
+            renderer->SetSharedMaterials(_materialsCache->GetMaterials(materials, _zoneTheme));
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -8,7 +10,9 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Material;
 class NavMeshObstacle;
+class Renderer;
 class SceneObject;
 template <class T>
 class TypeBuilder;
@@ -23,6 +27,7 @@ class HomeData;
 class HomeMap;
 class MapObject;
 class MapPoint;
+class MapMaterialsCache;
 class MapZoneButtonAnchor;
 class MapZoneRemoveOldStuffStep;
 class MapZoneSettings;
@@ -77,9 +82,19 @@ public:
     void SetActive();
     /// One story step done; false once every step is.
     bool IncreaseStoryProgressionValue();
-    /// A dark room hides its old belongings; the shade follows the theme. `animate` is not used.
+    /// A dark room hides its old belongings; the shade follows the theme, and the room's renderers take the theme's
+    /// materials from the map's cache. `animate` is not used.
     void SetZoneTheme(MapZoneTheme theme, bool animate);
     void SetZoneTheme(MapZoneTheme theme, bool animate, bool force);
+    /// Force the theme, whatever the current one.
+    void _SetLightTheme();
+    void _SetDarkTheme();
+
+    /// A renderer of the room with the materials it was authored with (one per sub-mesh).
+    using ThemeRenderer = std::pair<engine::Ref<engine::Renderer>, std::vector<std::shared_ptr<engine::Material>>>;
+    /// The renderers of every object's default look and of the environment, with their authored materials; gathered
+    /// once, in scene order.
+    const std::vector<ThemeRenderer>& GetThemeRenderers();
 
     /// The object to buy next: the highest step not above the current one among those not bought yet (the last
     /// in authored order among equals); null when none.
@@ -108,6 +123,8 @@ private:
     void InitializeObjects();
     void InitializeButton();
     void CollectShelves();
+    void ApplyThemeMaterials();
+    void ShowShade(bool shown);
 
     std::string _id;
     engine::Ref<MapZoneButtonAnchor> _buttonAnchor;
@@ -120,6 +137,9 @@ private:
     engine::Ref<MapZoneRemoveOldStuffStep> _removeOldStuffStep;
     std::vector<engine::Ref<GridShelf>> _shelves;
     HomeData* _data = nullptr;
+    MapMaterialsCache* _materialsCache = nullptr;
+    std::vector<ThemeRenderer> _themeRenderersCache;
+    bool _themeRenderersCollected = false;
     engine::Ref<HomeMap> _map;
     bool _isActive = false;
     MapZoneTheme _zoneTheme = MapZoneTheme::Light;

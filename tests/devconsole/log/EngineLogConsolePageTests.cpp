@@ -64,6 +64,20 @@ TEST_F(EngineLogConsolePageTest, ThreeHundredErrorsKeepTheLatest256RowsAndCountA
     EXPECT_EQ(cache.Count(), 0u);
 }
 
+TEST_F(EngineLogConsolePageTest, ShortRowsSpanTheVisibleListAndLongOnesStayAsWideAsTheirText) {
+    engine::Log::Error("short");
+    engine::Log::Error("{}", std::string(400, 'w'));
+    Frame(2);
+    const engine::SceneObject* scroll = page->GetSceneObject().Find("Scroll");
+    ASSERT_NE(scroll, nullptr);
+    const float visible = scroll->GetComponent<engine::RectTransform>()->GetRect().width;
+    ASSERT_GT(visible, 100.0f);
+    const float shortWidth = page->Row(0)->GetRectTransform().GetRect().width;
+    EXPECT_GT(shortWidth, visible - 40.0f) << "a short message fills the list's width";
+    EXPECT_LE(shortWidth, visible) << "and reaches no further";
+    EXPECT_GT(page->Row(1)->GetRectTransform().GetRect().width, visible * 2) << "a long one scrolls sideways";
+}
+
 TEST_F(EngineLogConsolePageTest, AutoscrollFollowsGrowingContentUntilATouchOnTheList) {
     engine::SceneObject* scroll = page->GetSceneObject().Find("Scroll");
     ASSERT_NE(scroll, nullptr);

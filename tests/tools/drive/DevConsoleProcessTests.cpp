@@ -1,4 +1,8 @@
+#include <csignal>
+#include <fstream>
 #include <string>
+#include <sys/resource.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -16,6 +20,8 @@ constexpr int SettleFrames = 30;   // a console page or the dashboard finished m
 constexpr double DevButtonX = 490; // where the DEV button starts, bottom right of the 540x960 screen
 constexpr double DevButtonY = 53;
 constexpr int AddedMoney = 100000; // the "Money" row's first value
+constexpr double AdsSwitchX = 236; // the "Ads simulation" switch on the General page at 540x960
+constexpr double AdsSwitchY = 624;
 
 fs::path FreshFolder(const std::string& name) {
     return nookwise::testing::FreshFolder("devconsole", name);
@@ -209,6 +215,103 @@ TEST(DevConsoleProcess, TheDevButtonStaysWhereItWasDraggedAcrossARestart) {
                 480 + dragged["y"].get<double>() * ScreenPerLayoutUnit);
     again.Step(SettleFrames);
     EXPECT_TRUE(DashboardOpen(again)) << "a tap at the new place opens the console";
+}
+
+/// The reachable button whose path ends with `suffix`, or null.
+json ButtonAt(DriverProcess& driver, const std::string& suffix) {
+    for (const json& button : driver.Ask("buttons").value("objects", json::array())) {
+        if (button.value("path", "").ends_with(suffix)) {
+            return button;
+        }
+    }
+    return json();
+}
+
+std::vector<json> SdkEvents(const fs::path& data, const std::string& name) {
+    std::vector<json> found;
+    std::ifstream stream(data / "pelora" / "events.jsonl");
+    for (std::string line; std::getline(stream, line);) {
+        const json event = json::parse(line);
+        if (event.value("event", "") == name) {
+            found.push_back(event);
+        }
+    }
+    return found;
+}
+
+// With no video to show, the result screen offers no triple reward; the console's "Ads simulation" switch makes
+// the video available, and its tap pays the triple reward at once without an advert playing.
+TEST(DevConsoleProcess, AdsSimulationOffersTheResultScreensVideoAndPaysItWithoutAnAdvert) {
+    const fs::path data = FreshFolder("ads");
+    fs::create_directories(data / "pelora");
+    std::ofstream(data / "pelora" / "settings.json") << R"({"rewarded": false})";
+    constexpr const char* TripleVideo = "RewardControl/Offer/Video";
+    DriverProcess driver(data, {"--dev"});
+    ASSERT_TRUE(driver.Ask("play city").value("ok", false));
+    ASSERT_TRUE(driver.Ask("play order").value("ok", false));
+    ASSERT_TRUE(driver.Ask("play level").value("ok", false));
+    driver.Step(SettleFrames * 4);
+    EXPECT_TRUE(ButtonAt(driver, TripleVideo).is_null()) << "no advert, no offer";
+    PressKeys(driver, {"ctrl", "d"});
+    driver.Touch(AdsSwitchX, AdsSwitchY);
+    driver.Step(SettleFrames);
+    PressKeys(driver, {"escape"});
+    ASSERT_FALSE(DashboardOpen(driver));
+    driver.Step(SettleFrames * 4);
+    const json video = ButtonAt(driver, TripleVideo);
+    ASSERT_FALSE(video.is_null()) << "the simulated video is offered: " << driver.Ask("buttons").dump();
+    const int gems = SavedGems(driver);
+    const json settings = driver.Ask("settings")["value"];
+    const int reward = settings["_firstLevelReward"].value("_gems", 0);
+    const int multiplier = settings.value("_defaultLevelRewardMultiplier", 0);
+    driver.Touch(video["screen"][0].get<double>(), video["screen"][1].get<double>());
+    driver.Step(SettleFrames);
+    ASSERT_GT(multiplier, 1);
+    EXPECT_EQ(SavedGems(driver) - gems, reward * multiplier) << "the multiplied reward was paid";
+    EXPECT_TRUE(SdkEvents(data, "rewarded_shown").empty()) << "no advert played";
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+/// Makes every write of the running driver fail as on a full disk: files can no longer grow, and the write fails
+/// with an error instead of a signal (which the driver ignores from its start).
+void FillUp(pid_t pid) {
+    constexpr rlim_t NoRoomLeft = 1; // bytes a file may still grow to
+    const rlimit limit{NoRoomLeft, NoRoomLeft};
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &limit, nullptr), 0);
+}
+
+/// The bottom text of the log page's toolbar button at `name` ("Errors", "Warnings", "Info").
+std::string LogCounter(DriverProcess& driver, const std::string& name) {
+    for (const json& text : driver.Find("Text")) {
+        const std::string path = text.value("path", "");
+        if (path.ends_with("Toolbar/" + name + "/Bottom")) {
+            return text["fields"].value("_text", "");
+        }
+    }
+    return {};
+}
+
+// On a full disk every save fails, and the game logs each failure: with 300 of them the log page keeps the latest
+// 256 rows, all shown under the errors filter, and counts all 300.
+TEST(DevConsoleProcess, ThreeHundredFailedSavesGiveTheLog256RowsAndACountOf300) {
+    constexpr int Errors = 300;
+    DriverProcess driver(FreshFolder("errors"), {"--dev"}, [] { std::signal(SIGXFSZ, SIG_IGN); });
+    driver.Step(CityFrames);
+    ASSERT_EQ(driver.Errors(), 0);
+    FillUp(driver.Pid());
+    for (int pauses = 0; driver.Errors() < Errors && pauses < Errors; ++pauses) {
+        ASSERT_TRUE(driver.Ask("pause").value("ok", false));
+        ASSERT_TRUE(driver.Ask("resume").value("ok", false));
+    }
+    ASSERT_EQ(driver.Errors(), Errors) << "each failed save logs alike";
+    PressKeys(driver, {"ctrl", "d"});
+    ASSERT_TRUE(TapText(driver, "<")) << "to the log page";
+    int shown = 0;
+    for (const json& row : driver.Find("LogRecordView")) {
+        shown += row.value("active", false);
+    }
+    EXPECT_EQ(shown, 256);
+    EXPECT_EQ(LogCounter(driver, "Errors"), std::to_string(Errors));
 }
 
 TEST(DevConsoleProcess, WithoutTheDevSwitchNothingOfItExistsOrOpens) {

@@ -28,10 +28,12 @@ constexpr int FramesToOpenTheHome = 400;
 constexpr int HomeOwnerGems = 500;
 constexpr int HomeOwnerStars = 12;
 
-/// Where a soak run starts: a fresh player in the city, a save inside one room, or the home opened from the city.
+/// Where a soak run starts: a fresh player in the city, a save inside one room (after as many of its stages as
+/// `stagesDone`), or the home opened from the city.
 struct Start {
     const char* name;
     const char* level; // the saved room; null for a fresh player
+    int stagesDone;
     bool home;
 };
 
@@ -132,6 +134,27 @@ void StoreRecordOfAHomeOwner(const fs::path& data) {
     engine::KeyValueStore::Open(data / "prefs.db")->SetString("GameSaveData", record.dump());
 }
 
+/// Plays the saved room's first `stages` stages by touch in a run of their own and quits, so that the soak's run
+/// starts from the save in the next stage; whether every stage was played and saved.
+bool SaveAfterStages(const fs::path& data, int stages, std::uint32_t seed) {
+    if (stages == 0) {
+        return true;
+    }
+    DriverProcess driver(data, {"--seed", std::to_string(seed)});
+    driver.Step(FramesToSettle);
+    for (int stage = 0; stage < stages; ++stage) {
+        const json played = driver.Ask("play stage");
+        EXPECT_TRUE(played.value("ok", false)) << "stage " << stage << ": " << played.dump();
+        if (!played.value("ok", false)) {
+            return false;
+        }
+    }
+    driver.Step(FramesToSettle); // the stage's last save
+    const int stored = driver.Record().value("_currentLevel", json::object()).value("ActiveStageIndex", -1);
+    EXPECT_EQ(stored, stages);
+    return driver.Quit() == 0 && stored == stages;
+}
+
 /// The touch player plays a room to its result: the touched room itself when the run started in one, else the room
 /// of the next order taken in the city; then it gets back to the city.
 void ExpectALevelFinishes(DriverProcess& driver, const Start& start, std::uint32_t seed) {
@@ -162,6 +185,7 @@ TEST_P(RandomTouchSoak, RandomTouchesLeaveAPlayableGame) {
             nookwise::testing::FreshFolder("soak-touch", std::string(start.name) + std::to_string(run));
         if (start.level != nullptr) {
             StoreRecordInRoom(data, start.level);
+            ASSERT_TRUE(SaveAfterStages(data, start.stagesDone, seed)) << "seed " << seed;
         } else if (start.home) {
             StoreRecordOfAHomeOwner(data);
         }
@@ -191,21 +215,13 @@ TEST_P(RandomTouchSoak, RandomTouchesLeaveAPlayableGame) {
     }
 }
 
+// The city, the two first rooms (only boxes to empty), each stage of the third (packing, the finishes, the furniture,
+// the boxes) and the home.
 INSTANTIATE_TEST_SUITE_P(Starts, RandomTouchSoak,
-                         testing::Values(Start{"City", nullptr, false}, Start{"FirstRoom", "lvl1", false},
-                                         Start{"SecondRoom", "lvl2", false}),
-                         [](const testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
-
-// Disabled: from the home, after the random touches the city shows no order pin that the touch player finds (seeds 1
-// and 2: "stuck: finding an order pin in the city"), though the same save takes an order when it goes to the city
-// straight away.
-INSTANTIATE_TEST_SUITE_P(DISABLED_NoOrderAfterTheHome, RandomTouchSoak, testing::Values(Start{"Home", nullptr, true}),
-                         [](const testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
-
-// Disabled: in the run with the console (seed 2) the random touches turn on the console's frame-time overlay, which
-// then covers the variant panel's "Keep" button at the bottom left, and the touch player stays stuck moving the pouf.
-INSTANTIATE_TEST_SUITE_P(DISABLED_ConsoleCoversTheVariantPanel, RandomTouchSoak,
-                         testing::Values(Start{"ThirdRoom", "lvl3", false}),
+                         testing::Values(Start{"City", nullptr, 0, false}, Start{"FirstRoom", "lvl1", 0, false},
+                                         Start{"SecondRoom", "lvl2", 0, false}, Start{"Packing", "lvl3", 0, false},
+                                         Start{"Finishes", "lvl3", 1, false}, Start{"Furniture", "lvl3", 2, false},
+                                         Start{"Emptying", "lvl3", 3, false}, Start{"Home", nullptr, 0, true}),
                          [](const testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
 
 } // namespace
