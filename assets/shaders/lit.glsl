@@ -1,4 +1,5 @@
 // Opaque lit surfaces: the world's furniture, walls and items.
+#pragma batch on
 #include "common.glsl"
 #include "lighting.glsl"
 #include "lit-body.glsl"

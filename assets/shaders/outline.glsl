@@ -2,6 +2,7 @@
 // mesh itself on top, only the rim shows.
 #pragma cull front
 #pragma shadows off
+#pragma batch on
 #pragma property _OutlineColor 1 0.2 0.2 1
 #pragma property _OutlineWidth 0.03
 #include "common.glsl"

@@ -1,3 +1,4 @@
 // Opaque, unlit.
+#pragma batch on
 #include "common.glsl"
 #include "unlit-body.glsl"

@@ -1,6 +1,7 @@
 #include "engine/canvas/CanvasBatcher.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Graphic.h"
@@ -11,6 +12,32 @@
 
 namespace engine {
 namespace {
+
+// How many batches back a graphic may move to join one that draws with the same state.
+constexpr std::size_t MaxLookBack = 64;
+
+/// One graphic's triangles (or a mask's) as appended, before the indices are grouped by batch: its run of indices,
+/// the batch it joined, where its vertices lie in canvas units, and the previous piece of the same batch.
+struct Piece {
+    std::uint32_t batch;
+    std::uint32_t firstIndex;
+    std::uint32_t indexCount;
+    Rect bounds;
+    std::int32_t previous;
+};
+
+/// Scratch kept between builds, so that a rebuild allocates only when a canvas grows.
+struct BuildScratch {
+    std::vector<Piece> pieces;
+    std::vector<std::int32_t> lastPiece; // per batch, -1 when it has none
+    std::vector<std::uint32_t> offsets;
+    std::vector<std::uint32_t> indices;
+};
+
+BuildScratch& Scratch() {
+    static BuildScratch& scratch = *new BuildScratch;
+    return scratch;
+}
 
 struct WalkState {
     float alpha = 1.0f;
@@ -98,7 +125,32 @@ private:
 class BuildWalk {
 public:
     BuildWalk(Canvas& canvas, CanvasDrawList& list)
-        : _canvas(canvas), _list(list), _worldToCanvas(canvas.GetTransform().WorldToLocalMatrix()) {}
+        : _canvas(canvas), _list(list), _worldToCanvas(canvas.GetTransform().WorldToLocalMatrix()),
+          _scratch(Scratch()) {
+        _scratch.pieces.clear();
+        _scratch.lastPiece.clear();
+    }
+
+    /// Lays the indices out batch by batch, in drawing order, and points each batch at its run.
+    void Finish() {
+        std::vector<std::uint32_t>& offsets = _scratch.offsets;
+        offsets.assign(_list.batches.size(), 0);
+        std::uint32_t total = 0;
+        for (std::size_t k = 0; k < _list.batches.size(); ++k) {
+            offsets[k] = total;
+            _list.batches[k].firstIndex = total;
+            total += _list.batches[k].indexCount;
+        }
+        std::vector<std::uint32_t>& sorted = _scratch.indices;
+        sorted.resize(total);
+        // Pieces of one batch were appended in drawing order, so a walk in order of appending keeps it.
+        for (const Piece& piece : _scratch.pieces) {
+            std::copy_n(_list.indices.begin() + piece.firstIndex, piece.indexCount,
+                        sorted.begin() + offsets[piece.batch]);
+            offsets[piece.batch] += piece.indexCount;
+        }
+        _list.indices.swap(sorted);
+    }
 
     void Visit(const SceneObject& object, WalkState state) {
         if (StartsOwnCanvas(object, _canvas)) {
@@ -130,6 +182,7 @@ public:
                     batch.embedded = embedded;
                     batch.stencilDepth = state.stencilDepth;
                     _list.batches.push_back(batch);
+                    _scratch.lastPiece.push_back(-1);
                 }
             }
         }
@@ -153,14 +206,18 @@ private:
     }
 
     /// Appends the graphic's triangles in canvas space; returns the first index written.
-    std::uint32_t AppendMesh(const Graphic& graphic, float alpha) {
+    std::uint32_t AppendMesh(const Graphic& graphic, float alpha, Rect& bounds) {
         const Matrix4x4 toCanvas = ToCanvas(graphic.GetSceneObject());
         const Color tint = graphic.Tint() * Color(1.0f, 1.0f, 1.0f, alpha);
         const bool tinted = tint != Color::White();
         const auto base = static_cast<std::uint32_t>(_list.vertices.size());
         const auto firstIndex = static_cast<std::uint32_t>(_list.indices.size());
+        Vector2 low{Infinity, Infinity};
+        Vector2 high{-Infinity, -Infinity};
         for (UIVertex vertex : graphic.Mesh().Vertices()) {
             vertex.position = toCanvas.MultiplyPoint3x4(vertex.position);
+            low = Vector2::Min(low, {vertex.position.x, vertex.position.y});
+            high = Vector2::Max(high, {vertex.position.x, vertex.position.y});
             if (tinted) {
                 vertex.color = Color32(vertex.color.ToColor() * tint);
             }
@@ -169,7 +226,47 @@ private:
         for (std::uint32_t index : graphic.Mesh().Indices()) {
             _list.indices.push_back(base + index);
         }
+        bounds = Rect::MinMaxRect(low.x, low.y, high.x, high.y);
         return firstIndex;
+    }
+
+    bool Overlaps(std::size_t batch, const Rect& bounds) const {
+        for (std::int32_t i = _scratch.lastPiece[batch]; i >= 0; i = _scratch.pieces[i].previous) {
+            if (_scratch.pieces[i].bounds.Overlaps(bounds)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// The batch that `batch`'s triangles join: the latest one back that draws with the same state, when nothing
+    /// drawn after it covers any of `bounds` (moving the triangles forward then changes no pixel); else a new one.
+    std::size_t Place(const CanvasBatch& batch, const Rect& bounds) {
+        const std::size_t count = _list.batches.size();
+        if (batch.kind == CanvasBatchKind::Graphics) {
+            for (std::size_t k = count; k-- > 0 && count - k <= MaxLookBack;) {
+                const CanvasBatch& earlier = _list.batches[k];
+                if (earlier.SharesStateWith(batch)) {
+                    return k;
+                }
+                if (earlier.kind != CanvasBatchKind::Graphics || Overlaps(k, bounds)) {
+                    break;
+                }
+            }
+        }
+        _list.batches.push_back(batch);
+        _list.batches.back().indexCount = 0;
+        _scratch.lastPiece.push_back(-1);
+        return count;
+    }
+
+    void AddPiece(const CanvasBatch& batch, const Rect& bounds) {
+        const std::size_t target = Place(batch, bounds);
+        const auto piece = static_cast<std::int32_t>(_scratch.pieces.size());
+        _scratch.pieces.push_back({static_cast<std::uint32_t>(target), batch.firstIndex, batch.indexCount, bounds,
+                                   _scratch.lastPiece[target]});
+        _scratch.lastPiece[target] = piece;
+        _list.batches[target].indexCount += batch.indexCount;
     }
 
     void EmitGraphic(Graphic& graphic, const WalkState& state) {
@@ -189,14 +286,10 @@ private:
         batch.clipped = masked && state.clipped;
         batch.clipRect = batch.clipped ? state.clip : Rect{};
         batch.stencilDepth = masked ? state.stencilDepth : 0;
-        batch.firstIndex = AppendMesh(graphic, state.alpha);
+        Rect bounds;
+        batch.firstIndex = AppendMesh(graphic, state.alpha, bounds);
         batch.indexCount = static_cast<std::uint32_t>(_list.indices.size()) - batch.firstIndex;
-        if (!_list.batches.empty() && _list.batches.back().SharesStateWith(batch) &&
-            _list.batches.back().firstIndex + _list.batches.back().indexCount == batch.firstIndex) {
-            _list.batches.back().indexCount += batch.indexCount;
-        } else {
-            _list.batches.push_back(batch);
-        }
+        AddPiece(batch, bounds);
     }
 
     void EmitStencil(Graphic& graphic, const WalkState& state, CanvasBatchKind kind, bool show) {
@@ -211,14 +304,16 @@ private:
         batch.clipRect = state.clipped ? state.clip : Rect{};
         batch.stencilDepth = state.stencilDepth + 1;
         batch.showMask = show;
-        batch.firstIndex = AppendMesh(graphic, state.alpha);
+        Rect bounds;
+        batch.firstIndex = AppendMesh(graphic, state.alpha, bounds);
         batch.indexCount = static_cast<std::uint32_t>(_list.indices.size()) - batch.firstIndex;
-        _list.batches.push_back(batch);
+        AddPiece(batch, bounds);
     }
 
     Canvas& _canvas;
     CanvasDrawList& _list;
     Matrix4x4 _worldToCanvas;
+    BuildScratch& _scratch;
 };
 
 float StartAlpha(const Canvas& canvas) {
@@ -237,7 +332,9 @@ void CanvasBatcher::Build(Canvas& canvas, CanvasDrawList& list) {
     list.Clear();
     WalkState state;
     state.alpha = StartAlpha(canvas);
-    BuildWalk(canvas, list).Visit(canvas.GetSceneObject(), state);
+    BuildWalk walk(canvas, list);
+    walk.Visit(canvas.GetSceneObject(), state);
+    walk.Finish();
 }
 
 } // namespace engine

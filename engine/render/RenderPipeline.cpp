@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DynamicBatch.h"
 #include "engine/render/GpuMeshCache.h"
 #include "engine/render/GraphicsState.h"
 #include "engine/render/Light.h"
@@ -49,8 +50,10 @@ struct PipelineState {
     std::vector<DrawItem> items;
     std::vector<DrawItem> embeddedItems;
     std::vector<Camera*> cameras;
+    std::vector<const Camera*> viewers;
     std::shared_ptr<ShadowMap> shadowMap = std::make_shared<ShadowMap>();
     std::shared_ptr<RenderTexture> screenTarget;
+    DynamicBatch batch;
     std::uint64_t frames = 0;
     bool inFrame = false;
 };
@@ -96,6 +99,10 @@ bool DrawOrderLess(const DrawItem& a, const DrawItem& b) {
     }
     if (a.material->SortKey() != b.material->SortKey()) {
         return a.material->SortKey() < b.material->SortKey();
+    }
+    // Nearest first within a material: what lies behind then fails the depth test before it is shaded.
+    if (a.distance != b.distance) {
+        return a.distance < b.distance;
     }
     if (a.mesh->Version() != b.mesh->Version()) {
         return a.mesh->Version() < b.mesh->Version();
@@ -207,13 +214,21 @@ void CollectItems(const Camera& camera, const glm::mat4& viewProjection) {
     std::sort(state.items.begin(), state.items.end(), &DrawOrderLess);
 }
 
+// Whether `item` may join a batch of small meshes drawn as one in world space.
+bool Batchable(const DrawItem& item) {
+    return item.queue < Material::TransparentQueue && !item.renderer->HasPropertyBlock() &&
+           item.material->GetShader().State().batch && DynamicBatch::Accepts(*item.mesh);
+}
+
 void DrawItems(const std::vector<DrawItem>& items) {
+    DynamicBatch& batch = State().batch;
     const Material* lastMaterial = nullptr;
     const Renderer* lastBlockOwner = nullptr;
     const Mesh* lastMesh = nullptr;
     const Renderer* lastRenderer = nullptr;
     Shader* shader = nullptr;
-    for (const DrawItem& item : items) {
+    for (std::size_t index = 0; index < items.size();) {
+        const DrawItem& item = items[index];
         const bool hasBlock = item.renderer->HasPropertyBlock();
         if (item.material != lastMaterial || hasBlock || lastBlockOwner != nullptr) {
             shader = &item.material->GetShader();
@@ -224,6 +239,29 @@ void DrawItems(const std::vector<DrawItem>& items) {
             lastBlockOwner = hasBlock ? item.renderer : nullptr;
             lastRenderer = nullptr;
         }
+        // Small meshes that follow one another with the same material go in one draw, moved on the CPU.
+        std::size_t end = index + 1;
+        if (Batchable(item)) {
+            while (end < items.size() && items[end].material == item.material && Batchable(items[end])) {
+                ++end;
+            }
+        }
+        if (end - index > 1) {
+            for (; index < end; ++index) {
+                const DrawItem& part = items[index];
+                if (!batch.HasRoom(*part.mesh)) {
+                    batch.Flush(*shader);
+                }
+                const SubMesh& range = part.mesh->SubMeshes()[part.subMesh];
+                batch.Add(part.renderer, *part.mesh, part.renderer->GetTransform().LocalToWorldMatrix(),
+                          range.indexStart, range.indexCount);
+            }
+            batch.Flush(*shader);
+            lastMesh = nullptr;
+            lastRenderer = nullptr;
+            continue;
+        }
+        ++index;
         if (item.mesh != lastMesh) {
             const GpuMesh* gpu = GpuMeshCache::Get(*item.mesh);
             if (gpu == nullptr) {
@@ -246,7 +284,8 @@ void DrawItems(const std::vector<DrawItem>& items) {
     }
 }
 
-void UpdateShadows() {
+// `extra`: a camera drawn now that may not be among the enabled ones.
+void UpdateShadows(const Camera* extra = nullptr) {
     PipelineState& state = State();
     const auto all = Renderer::All();
     state.renderers.assign(all.begin(), all.end());
@@ -254,7 +293,11 @@ void UpdateShadows() {
     if (reference == nullptr && !Camera::AllCameras().empty()) {
         reference = Camera::AllCameras().front();
     }
-    state.shadowMap->Update(Light::Main(), reference, state.renderers);
+    state.viewers.assign(Camera::AllCameras().begin(), Camera::AllCameras().end());
+    if (extra != nullptr && std::find(state.viewers.begin(), state.viewers.end(), extra) == state.viewers.end()) {
+        state.viewers.push_back(extra);
+    }
+    state.shadowMap->Update(Light::Main(), reference, state.renderers, state.viewers);
     static const int shadowMap = Shader::PropertyToID("_ShadowMap");
     Shader::SetGlobalTexture(shadowMap, state.shadowMap);
 }
@@ -334,7 +377,7 @@ void RenderPipeline::RenderCamera(Camera& camera) {
         return;
     }
     Install();
-    UpdateShadows();
+    UpdateShadows(&camera);
     DrawCamera(camera);
 }
 

@@ -15,8 +15,9 @@ class Texture2D;
 
 /// Draws the world: at the frame's drawing step (order 100), in frames asked to draw, every enabled camera in order
 /// of depth, after bringing the key light's shadow map up to date. Within a camera, opaque queues draw first,
-/// batched by shader, material and mesh; transparent queues (3000 and above) follow, back to front, then the particle
-/// systems the camera sees (see `ParticlePass`). Main thread only; needs the render device.
+/// batched by shader and material, nearest first (small meshes of one material in one draw); transparent queues (3000
+/// and above) follow, back to front, then the particle systems the camera sees (see `ParticlePass`). Main thread only;
+/// needs the render device.
 class RenderPipeline {
 public:
     /// Plugs drawing into the frame loop; later calls do nothing. Enabling a camera, renderer or light calls it.

@@ -130,6 +130,8 @@ private:
             onOff(state.depthTest);
         } else if (key == "shadows") {
             onOff(state.castsShadows);
+        } else if (key == "batch") {
+            onOff(state.batch);
         } else if (key == "queue") {
             int queue = 0;
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), queue);

@@ -20,6 +20,9 @@ struct RenderState {
     bool depthWrite = true;
     bool depthTest = true;
     bool castsShadows = true;
+    /// The shader reads positions and normals only through the object matrices, so small meshes may be drawn
+    /// together moved into world space (`#pragma batch on`).
+    bool batch = false;
     /// The render queue of materials that don't choose their own; 3000 and above draw as transparent.
     int queue = 2000;
 

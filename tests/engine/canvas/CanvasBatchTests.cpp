@@ -31,20 +31,34 @@ protected:
     FakeSprite third{other, {0, 0, 64, 64}};
 };
 
-TEST_F(CanvasBatchTest, NeighboursSharingATextureShareABatchInHierarchyOrder) {
+TEST_F(CanvasBatchTest, GraphicsSharingATextureShareABatchUnlessSomethingBetweenCoversThem) {
     AddImage(*canvasObject, "A", {100, 100}, {50, 50}).SetSprite(&first);
     AddImage(*canvasObject, "B", {200, 100}, {50, 50}).SetSprite(&second);
     AddImage(*canvasObject, "C", {300, 100}, {50, 50}).SetSprite(&third);
-    AddImage(*canvasObject, "D", {400, 100}, {50, 50}).SetSprite(&first);
+    Image& d = AddImage(*canvasObject, "D", {400, 100}, {50, 50});
+    d.SetSprite(&first);
     Frame();
-    ASSERT_EQ(Drawn().batches.size(), 3u);
+    // D lies clear of C, so it draws with A and B, and C after them: the same picture in two draws.
+    ASSERT_EQ(Drawn().batches.size(), 2u);
     EXPECT_EQ(Drawn().batches[0].texture, &atlas);
-    EXPECT_EQ(Drawn().batches[0].indexCount, 12u);
+    EXPECT_EQ(Drawn().batches[0].firstIndex, 0u);
+    EXPECT_EQ(Drawn().batches[0].indexCount, 18u);
     EXPECT_EQ(Drawn().batches[1].texture, &other);
-    EXPECT_EQ(Drawn().batches[2].texture, &atlas);
+    EXPECT_EQ(Drawn().batches[1].firstIndex, 18u);
     EXPECT_EQ(Drawn().vertices.size(), 16u);
+    // D's triangles come right after B's and point at D's vertices (the last four).
+    EXPECT_EQ(Drawn().indices[12], 12u);
+    EXPECT_EQ(Drawn().indices[18], 8u);
     // Vertices are in the canvas's space: A's lower-left corner at (75, 75) from the screen's lower left.
     EXPECT_TRUE(Vector3::Approximately(Drawn().vertices[0].position, {75 - 540, 75 - 960, 0}));
+
+    // Over C, D must stay after it.
+    d.GetRectTransform().SetAnchoredPosition({320, 110});
+    Frame();
+    ASSERT_EQ(Drawn().batches.size(), 3u);
+    EXPECT_EQ(Drawn().batches[1].texture, &other);
+    EXPECT_EQ(Drawn().batches[2].texture, &atlas);
+    EXPECT_EQ(Drawn().batches[2].indexCount, 6u);
 }
 
 TEST_F(CanvasBatchTest, GroupAlphaFadesEverythingBelowIt) {

@@ -33,7 +33,9 @@ TEST_F(DioramaLookTest, TwoDrawsOfTheRoomGiveTheSameBytes) {
     const auto second = RenderPipeline::ReadScreen();
     EXPECT_TRUE(std::equal(first->Pixels().begin(), first->Pixels().end(), second->Pixels().begin()));
     EXPECT_TRUE(std::filesystem::exists(path));
-    EXPECT_GT(RenderPipeline::LastFrameStatistics().drawCalls, 10);
+    // The whole room went to the screen (small parts of one material share draws).
+    EXPECT_GT(RenderPipeline::LastFrameStatistics().triangles, 2000);
+    EXPECT_GT(RenderPipeline::LastFrameStatistics().drawCalls, 5);
 }
 
 } // namespace

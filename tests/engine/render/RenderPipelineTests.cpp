@@ -2,6 +2,7 @@
 
 #include "engine/render/GpuMeshCache.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Layers.h"
@@ -176,15 +177,21 @@ TEST_F(RenderPipelineTest, LineRibbonRunsAlongItsPoints) {
 
 TEST_F(RenderPipelineTest, StatisticsCountTheDrawsAndTrianglesOfTheLastFrame) {
     FrontCamera();
+    // Two small boxes of one material go in one draw; a tinted one draws apart.
     SceneObject& a = AddBox("A", {-1, 0, 0}, {0.5f, 0.5f, 0.5f}, Red);
     AddBox("B", {1, 0, 0}, {0.5f, 0.5f, 0.5f}, Red);
+    SceneObject& c = AddBox("C", {0, 1, 0}, {0.5f, 0.5f, 0.5f}, Red);
+    MaterialPropertyBlock block;
+    block.SetColor("_Color", Green);
+    c.GetComponent<MeshRenderer>()->SetPropertyBlock(block);
     Draw();
     const int triangles = static_cast<int>(a.GetComponent<MeshFilter>()->SharedMesh()->TriangleCount());
     EXPECT_EQ(RenderPipeline::LastFrameStatistics().drawCalls, 2);
-    EXPECT_EQ(RenderPipeline::LastFrameStatistics().triangles, 2 * triangles);
+    EXPECT_EQ(RenderPipeline::LastFrameStatistics().triangles, 3 * triangles);
     a.SetActive(false);
     Draw();
-    EXPECT_EQ(RenderPipeline::LastFrameStatistics().drawCalls, 1);
+    EXPECT_EQ(RenderPipeline::LastFrameStatistics().drawCalls, 2);
+    EXPECT_EQ(RenderPipeline::LastFrameStatistics().triangles, 2 * triangles);
 }
 
 TEST_F(RenderPipelineTest, FogSwitchedOnForOneCameraByItsRenderEventsLeavesTheOtherClear) {

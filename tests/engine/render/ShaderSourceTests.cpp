@@ -35,7 +35,7 @@ protected:
 
 TEST_F(ShaderSourceTest, PragmasSetTheRenderStateAndLeaveTheText) {
     const auto source = ShaderSource::Parse("#pragma cull front\n#pragma blend alpha\n#pragma zwrite off\n"
-                                            "#pragma shadows off\n#pragma queue 3100\n"
+                                            "#pragma shadows off\n#pragma batch on\n#pragma queue 3100\n"
                                             "#pragma property _Color 1 0.5 0 1\nvoid main() {}\n",
                                             "test.glsl", _folder);
     EXPECT_EQ(source.State().cull, RenderState::Cull::Front);
@@ -43,6 +43,7 @@ TEST_F(ShaderSourceTest, PragmasSetTheRenderStateAndLeaveTheText) {
     EXPECT_FALSE(source.State().depthWrite);
     EXPECT_TRUE(source.State().depthTest);
     EXPECT_FALSE(source.State().castsShadows);
+    EXPECT_TRUE(source.State().batch);
     EXPECT_EQ(source.State().queue, 3100);
     ASSERT_EQ(source.Defaults().size(), 1u);
     EXPECT_EQ(source.Defaults()[0].name, "_Color");

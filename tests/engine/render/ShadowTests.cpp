@@ -1,5 +1,10 @@
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/QualitySettings.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -80,6 +85,71 @@ TEST_F(ShadowTest, ShadowMapIsRedrawnOnlyWhenACasterOrTheLightMoves) {
     light->GetTransform().SetRotation(Quaternion::LookRotation({1.0f, -1.0f, 0.2f}));
     Draw();
     EXPECT_EQ(RenderPipeline::ShadowMapRenderCount(), first + 2);
+}
+
+TEST_F(ShadowTest, CasterWhoseShadowCannotReachTheViewLeavesTheMapAlone) {
+    // Beside the view, across the light's path: its shadow falls beside the view too.
+    SceneObject& aside = AddBox("Aside", {0.0f, 1.0f, 5.0f}, {0.5f, 0.5f, 0.5f}, Slate);
+    Draw();
+    const std::uint64_t first = RenderPipeline::ShadowMapRenderCount();
+    aside.GetTransform().SetPosition({0.3f, 1.0f, 5.0f});
+    Draw();
+    EXPECT_EQ(RenderPipeline::ShadowMapRenderCount(), first);
+    // Moved to where its shadow shows, it casts again.
+    aside.GetTransform().SetPosition({0.0f, 1.0f, -1.0f});
+    const auto image = Draw();
+    EXPECT_EQ(RenderPipeline::ShadowMapRenderCount(), first + 1);
+    EXPECT_LT(FloorPixel(*image, 0.85f, -1.0f)[0] + 40, FloorPixel(*image, 0.85f, 1.2f)[0]);
+}
+
+TEST_F(ShadowTest, CasterUpTheLightWhoseShadowEndsOnTheFloorBeforeTheViewLeavesTheMapAlone) {
+    // Low, towards the light and out of view: its shadow meets the floor well before the view begins.
+    SceneObject& low = AddBox("Low", {-4.0f, 0.5f, 0.0f}, {0.5f, 0.5f, 0.5f}, Slate);
+    Draw();
+    const std::uint64_t first = RenderPipeline::ShadowMapRenderCount();
+    low.GetTransform().SetPosition({-4.0f, 0.5f, 0.3f});
+    Draw();
+    EXPECT_EQ(RenderPipeline::ShadowMapRenderCount(), first);
+    // Raised, the same box throws its shadow into the view.
+    low.GetTransform().SetPosition({-4.0f, 3.0f, 0.0f});
+    const auto image = Draw();
+    EXPECT_EQ(RenderPipeline::ShadowMapRenderCount(), first + 1);
+    EXPECT_LT(FloorPixel(*image, -1.3f, 0.0f)[0] + 40, FloorPixel(*image, -1.3f, 1.2f)[0]);
+}
+
+// Small meshes of one material are drawn together, moved into world space on the CPU: turned, stretched and lit,
+// with their shadows, they must look as they do drawn one by one (a property block keeps a renderer apart).
+TEST_F(ShadowTest, SmallMeshesOfOneMaterialDrawnTogetherLookAsDrawnApart) {
+    std::vector<MeshRenderer*> renderers;
+    for (int i = 0; i < 4; ++i) {
+        SceneObject& part = AddBox("Part" + std::to_string(i), {-1.2f + 0.7f * i, 0.6f + 0.2f * i, 0.4f * (i % 2)},
+                                   {0.3f, 0.4f, 0.2f}, i % 2 == 0 ? Slate : Cream);
+        part.GetTransform().SetRotation(Quaternion::Euler(20.0f * i, 35.0f * i, 10.0f));
+        part.GetTransform().SetLocalScale({1.0f + 0.5f * i, 1.0f, 2.0f - 0.3f * i});
+        renderers.push_back(part.GetComponent<MeshRenderer>());
+    }
+    renderers.push_back(box->GetComponent<MeshRenderer>());
+    const auto together = Draw();
+    const int togetherDraws = RenderPipeline::LastFrameStatistics().drawCalls;
+
+    MaterialPropertyBlock same;
+    same.SetColor("_Color", Material::Load("default")->GetColor("_Color"));
+    for (MeshRenderer* renderer : renderers) {
+        renderer->SetPropertyBlock(same);
+    }
+    const auto apart = Draw();
+    EXPECT_LT(togetherDraws, RenderPipeline::LastFrameStatistics().drawCalls);
+    int differing = 0;
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            const auto a = At(*together, x, y);
+            const auto b = At(*apart, x, y);
+            for (int k = 0; k < 3; ++k) {
+                differing += std::abs(a[k] - b[k]) > 2 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 } // namespace
