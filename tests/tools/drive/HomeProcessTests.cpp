@@ -2,6 +2,7 @@
 // gems allow, in the progression's order; a pin the stars can't pay says so and takes nothing; quitting in the middle
 // of a purchase, of a room's opening or of the first room's clearing and coming back loses nothing.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -275,6 +276,69 @@ bool MugIsPacked(const json& record) {
     const json stuff = homes.empty() ? json::object() : homes[0]["LevelContent"].value("Stuff", json::object());
     const auto mug = stuff.find(std::string(OldStuff) + "/PackBox_Content/OldMug");
     return mug != stuff.end() && mug->value("parentID", "") == std::string(OldStuff) + "/PackBox";
+}
+
+double Moved(const std::pair<double, double>& a, const std::pair<double, double>& b) {
+    return std::abs(a.first - b.first) + std::abs(a.second - b.second);
+}
+
+/// Moves finger 0 from `from` by (dx, dy) over a few frames and holds it there for `hold` frames.
+void MoveBy(DriverProcess& driver, std::pair<double, double> from, double dx, double dy, int hold = 0) {
+    for (int i = 1; i <= DragFrames; ++i) {
+        const double t = static_cast<double>(i) / DragFrames;
+        driver.Ask(fmt::format("move 0 {:.0f} {:.0f}", from.first + dx * t, from.second + dy * t));
+        driver.Step(1);
+    }
+    driver.Step(hold);
+}
+
+TEST(HomeProcess, ACarriedOldThingHoldsTheMapStillExceptAtTheScreensEdgeAndTheMapScrollsAgainOnceItIsDropped) {
+    const fs::path data = FreshFolder("home", "edge-scroll");
+    SeedSave(data, PlentyOfStars);
+    DriverProcess driver(data, {"--seed", "3", "--size", "540x960"});
+    OpenTheHome(driver);
+    driver.Step(PackingStartFrames);
+    const std::string boxPath = std::string(OldStuff) + "/PackBox";
+    const auto from = OnScreen(driver, "Stuff", std::string(OldStuff) + "/PackBox_Content/OldMug");
+    const auto before = OnScreen(driver, "PackBox", boxPath);
+    ASSERT_TRUE(from && before);
+
+    driver.Ask(fmt::format("down 0 {:.0f} {:.0f}", from->first, from->second));
+    driver.Step(2);
+    MoveBy(driver, *from, 0.0, 120.0);
+    const auto carried = OnScreen(driver, "PackBox", boxPath);
+    ASSERT_TRUE(carried);
+    EXPECT_LT(Moved(*before, *carried), 2.0) << "the map holds still under a carried item";
+
+    // Held in the right-hand edge band, then in the left-hand one: the map slides one way or the other, whichever
+    // its bounds let it.
+    driver.Ask("move 0 535 480");
+    driver.Step(30);
+    const auto right = OnScreen(driver, "PackBox", boxPath);
+    driver.Ask("move 0 5 480");
+    driver.Step(30);
+    const auto left = OnScreen(driver, "PackBox", boxPath);
+    ASSERT_TRUE(right && left);
+    EXPECT_GT(std::max(Moved(*carried, *right), Moved(*right, *left)), 20.0)
+        << "the map slides towards the edge the item is held at";
+    driver.Ask("up 0");
+    driver.Step(MessageFrames);
+
+    // The same finger path on the floor beside the box now drags the map.
+    const auto dropped = OnScreen(driver, "PackBox", boxPath);
+    ASSERT_TRUE(dropped);
+    const std::pair<double, double> floor{270.0, 300.0};
+    driver.Ask(fmt::format("down 0 {:.0f} {:.0f}", floor.first, floor.second));
+    driver.Step(2);
+    MoveBy(driver, floor, 0.0, 120.0, 2);
+    driver.Ask("up 0");
+    driver.Step(2);
+    const auto dragged = OnScreen(driver, "PackBox", boxPath);
+    ASSERT_TRUE(dragged);
+    EXPECT_GT(Moved(*dropped, *dragged), 20.0) << "the map takes fingers again";
+    EXPECT_EQ(driver.Errors(), 0);
+    EXPECT_EQ(driver.Quit(), 0);
+    fs::remove_all(data);
 }
 
 /// Quitting while the living room's old things wait, with none packed or with the mug in the box, and coming back.
