@@ -44,6 +44,8 @@ public:
 
     /// Renders the loop to a stereo clip called `name`.
     std::shared_ptr<AudioClip> Render(const std::string& name) const;
+    /// The interleaved stereo samples that `Render` puts in its clip; any thread may call it.
+    std::vector<float> RenderSamples() const;
 
     double SecondsPerBeat() const { return 60.0 / tempo; }
     double LoopBeats() const { return static_cast<double>(bars) * beatsPerBar; }

@@ -1,10 +1,16 @@
 #include "engine/audio/SoundLibrary.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
 #include <filesystem>
+#include <mutex>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
+#include "engine/async/WorkerPool.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/JsonFields.h"
 #include "engine/audio/MusicScore.h"
@@ -30,7 +36,70 @@ bool IsPlainName(std::string_view name) {
     return true;
 }
 
+struct RenderedSound {
+    int channels = 1;
+    std::vector<float> samples;
+};
+
+// Touches nothing shared, so that a worker may run it.
+RenderedSound RenderDescription(const nlohmann::json& description, const std::string& file) {
+    if (description.is_object() && description.contains("tracks")) {
+        return {2, MusicScore::Read(description, file).RenderSamples()};
+    }
+    JsonFields fields(description, file, "");
+    const SoundRecipe recipe = SoundRecipe::Read(fields, false);
+    fields.RejectUnknown();
+    return {1, Synthesiser::RenderSamples(recipe)};
+}
+
 } // namespace
+
+// One file's render, claimed by whichever comes first: a worker, or the main thread's `Load` that cannot wait.
+struct SoundLibrary::AheadRender {
+    explicit AheadRender(std::string path) : file(std::move(path)) {}
+
+    const std::string file;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool claimed = false;       // guarded by mutex
+    bool done = false;          // guarded by mutex
+    RenderedSound sound;        // guarded by mutex until done
+    std::exception_ptr failure; // guarded by mutex until done
+
+    void Run() {
+        {
+            std::lock_guard lock(mutex);
+            if (claimed) {
+                return;
+            }
+            claimed = true;
+        }
+        RenderedSound rendered;
+        std::exception_ptr error;
+        try {
+            rendered = RenderDescription(JsonFields::ParseFile(file), file);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        {
+            std::lock_guard lock(mutex);
+            sound = std::move(rendered);
+            failure = error;
+            done = true;
+        }
+        finished.notify_all();
+    }
+
+    RenderedSound Take() {
+        Run();
+        std::unique_lock lock(mutex);
+        finished.wait(lock, [this] { return done; });
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+        return std::move(sound);
+    }
+};
 
 SoundLibrary::SoundLibrary(std::string folder) : _folder(std::move(folder)) {}
 
@@ -41,13 +110,43 @@ SoundLibrary& SoundLibrary::Shared() {
 
 std::shared_ptr<AudioClip> SoundLibrary::Render(const nlohmann::json& description, const std::string& name,
                                                 const std::string& file) {
-    if (description.is_object() && description.contains("tracks")) {
-        return MusicScore::Read(description, file).Render(name);
+    RenderedSound sound = RenderDescription(description, file);
+    return std::make_shared<AudioClip>(name, sound.channels, std::move(sound.samples));
+}
+
+void SoundLibrary::RenderAhead() {
+    std::error_code error;
+    std::vector<std::pair<std::uintmax_t, std::filesystem::path>> files;
+    for (std::filesystem::recursive_directory_iterator entry(_folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->path().extension() == ".json" && entry->is_regular_file(error)) {
+            files.emplace_back(entry->file_size(error), entry->path());
+        }
     }
-    JsonFields fields(description, file, "");
-    const SoundRecipe recipe = SoundRecipe::Read(fields, false);
-    fields.RejectUnknown();
-    return Synthesiser::Render(recipe, name);
+    // The largest first: the tunes, which a level's load is most likely to wait for.
+    std::ranges::sort(files, [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    for (const auto& [size, path] : files) {
+        std::string name = std::filesystem::path(path).lexically_relative(_folder).replace_extension().generic_string();
+        if (!IsPlainName(name) || _clips.contains(name) || _ahead.contains(name)) {
+            continue;
+        }
+        auto render = std::make_shared<AheadRender>(path.string());
+        _ahead.emplace(std::move(name), render);
+        WorkerPool::Run([render] { render->Run(); });
+    }
+}
+
+std::shared_ptr<AudioClip> SoundLibrary::TakeAhead(std::string_view name, const std::string& clipName) {
+    const auto ahead = _ahead.find(name);
+    if (ahead == _ahead.end()) {
+        return nullptr;
+    }
+    const std::shared_ptr<AheadRender> render = ahead->second;
+    _ahead.erase(ahead);
+    RenderedSound sound = render->Take();
+    return std::make_shared<AudioClip>(clipName, sound.channels, std::move(sound.samples));
 }
 
 std::shared_ptr<AudioClip> SoundLibrary::Load(std::string_view name) {
@@ -60,14 +159,16 @@ std::shared_ptr<AudioClip> SoundLibrary::Load(std::string_view name) {
     }
     const std::string base = _folder + "/" + std::string(name);
     const std::string clipName(std::filesystem::path(name).filename().string());
-    std::shared_ptr<AudioClip> clip;
-    std::error_code error;
-    if (std::filesystem::is_regular_file(base + ".json", error)) {
-        clip = Render(JsonFields::ParseFile(base + ".json"), clipName, base + ".json");
-    } else if (std::filesystem::is_regular_file(base + ".wav", error)) {
-        clip = WavFile::Load(base + ".wav", clipName);
-    } else {
-        return nullptr;
+    std::shared_ptr<AudioClip> clip = TakeAhead(name, clipName);
+    if (clip == nullptr) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(base + ".json", error)) {
+            clip = Render(JsonFields::ParseFile(base + ".json"), clipName, base + ".json");
+        } else if (std::filesystem::is_regular_file(base + ".wav", error)) {
+            clip = WavFile::Load(base + ".wav", clipName);
+        } else {
+            return nullptr;
+        }
     }
     _clips.emplace(std::string(name), clip);
     return clip;

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -136,6 +138,32 @@ TEST(SoundLibrary, MissingAndEscapingNamesGiveNoClip) {
     for (const char* escaping : {"../sounds/pop", "/etc/passwd", "a/../../pop", "./pop", ""}) {
         EXPECT_EQ(library.Load(escaping), nullptr) << escaping;
     }
+}
+
+TEST(SoundLibrary, RenderedAheadGivesTheSameClipsAndStillReportsFaultsOnLoad) {
+    const std::filesystem::path folder = TempPath("ahead-sounds");
+    std::filesystem::create_directories(folder / "ui");
+    std::filesystem::copy_file(std::filesystem::path(SoundsFolder()) / "pop.json", folder / "ui" / "pop.json");
+    std::filesystem::copy_file(std::filesystem::path(SoundsFolder()) / "cosy_room.json", folder / "cosy_room.json");
+    std::ofstream(folder / "broken.json") << R"({"layers": [{"wave": "kazoo"}]})";
+
+    SoundLibrary plain(folder.string());
+    SoundLibrary ahead(folder.string());
+    ahead.RenderAhead();
+    ahead.RenderAhead(); // nothing is rendered twice
+    for (const char* name : {"cosy_room", "ui/pop"}) {
+        const auto clip = ahead.Load(name);
+        ASSERT_NE(clip, nullptr) << name;
+        const auto expected = plain.Load(name);
+        EXPECT_EQ(clip->Name(), expected->Name());
+        EXPECT_EQ(clip->Channels(), expected->Channels()) << name;
+        EXPECT_TRUE(std::ranges::equal(clip->Samples(), expected->Samples())) << name;
+        EXPECT_EQ(ahead.Load(name), clip) << name; // cached
+    }
+    EXPECT_THROW(ahead.Load("broken"), Error);
+    EXPECT_THROW(ahead.Load("broken"), Error) << "a fault is reported on every load, as without rendering ahead";
+    EXPECT_EQ(ahead.Load("missing"), nullptr);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
