@@ -90,6 +90,11 @@ struct SoundLibrary::AheadRender {
         finished.notify_all();
     }
 
+    bool IsDone() {
+        std::lock_guard lock(mutex);
+        return done;
+    }
+
     RenderedSound Take() {
         Run();
         std::unique_lock lock(mutex);
@@ -136,6 +141,11 @@ void SoundLibrary::RenderAhead() {
         _ahead.emplace(std::move(name), render);
         WorkerPool::Run([render] { render->Run(); });
     }
+}
+
+bool SoundLibrary::IsRenderingAhead(std::string_view name) const {
+    const auto ahead = _ahead.find(name);
+    return ahead != _ahead.end() && !ahead->second->IsDone();
 }
 
 std::shared_ptr<AudioClip> SoundLibrary::TakeAhead(std::string_view name, const std::string& clipName) {

@@ -34,6 +34,9 @@ public:
     /// what no worker has picked up yet; a content fault still reaches the caller of `Load`. The clips are the ones
     /// `Load` would have made, sample for sample.
     void RenderAhead();
+    /// True while `name` is being rendered ahead and not finished, so that a `Load` of it would wait. A player that
+    /// may start late (a tune) asks this and starts once it reads false.
+    bool IsRenderingAhead(std::string_view name) const;
 
     const std::string& Folder() const { return _folder; }
     /// Forgets every cached clip (players keep the clips they hold).
