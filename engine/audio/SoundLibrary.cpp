@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <exception>
 #include <filesystem>
+#include <malloc.h>
 #include <mutex>
 #include <vector>
 
@@ -81,6 +82,7 @@ struct SoundLibrary::AheadRender {
         } catch (...) {
             error = std::current_exception();
         }
+        const bool tune = rendered.channels == 2;
         {
             std::lock_guard lock(mutex);
             sound = std::move(rendered);
@@ -88,6 +90,11 @@ struct SoundLibrary::AheadRender {
             done = true;
         }
         finished.notify_all();
+        if (tune) {
+            // A tune's working buffers are tens of megabytes, and the allocator is told to keep freed memory (for
+            // the GL driver's sake): hand those pages back now, once.
+            malloc_trim(0);
+        }
     }
 
     bool IsDone() {
