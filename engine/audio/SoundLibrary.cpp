@@ -60,6 +60,7 @@ struct SoundLibrary::AheadRender {
     explicit AheadRender(std::string path) : file(std::move(path)) {}
 
     const std::string file;
+    bool submitted = false; // main thread only
     std::mutex mutex;
     std::condition_variable finished;
     bool claimed = false;       // guarded by mutex
@@ -135,7 +136,6 @@ void SoundLibrary::RenderAhead() {
             files.emplace_back(entry->file_size(error), entry->path());
         }
     }
-    // The largest first: the tunes, which a level's load is most likely to wait for.
     std::ranges::sort(files, [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second < b.second;
     });
@@ -145,14 +145,31 @@ void SoundLibrary::RenderAhead() {
             continue;
         }
         auto render = std::make_shared<AheadRender>(path.string());
-        _ahead.emplace(std::move(name), render);
-        WorkerPool::Run([render] { render->Run(); });
+        _ahead.emplace(name, render);
+        bool score = false;
+        try {
+            const nlohmann::json description = JsonFields::ParseFile(path.string());
+            score = description.is_object() && description.contains("tracks");
+        } catch (const std::exception&) {
+            // Rendered like a recipe, so that its `Load` reports the fault.
+        }
+        if (!score) {
+            RenderTuneAhead(name);
+        }
     }
 }
 
-bool SoundLibrary::IsRenderingAhead(std::string_view name) const {
+bool SoundLibrary::RenderTuneAhead(std::string_view name) {
     const auto ahead = _ahead.find(name);
-    return ahead != _ahead.end() && !ahead->second->IsDone();
+    if (ahead == _ahead.end()) {
+        return false;
+    }
+    const std::shared_ptr<AheadRender> render = ahead->second;
+    if (!render->submitted) {
+        render->submitted = true;
+        WorkerPool::Run([render] { render->Run(); });
+    }
+    return !render->IsDone();
 }
 
 std::shared_ptr<AudioClip> SoundLibrary::TakeAhead(std::string_view name, const std::string& clipName) {

@@ -82,7 +82,7 @@ void SoundManager::HandleCreated() {
 }
 
 void SoundManager::HandleUpdate() {
-    if (!_musicRendering.empty() && !engine::SoundLibrary::Shared().IsRenderingAhead(_musicRendering)) {
+    if (!_musicRendering.empty() && !engine::SoundLibrary::Shared().RenderTuneAhead(_musicRendering)) {
         PlayMusicClip(GetClip(std::exchange(_musicRendering, {})));
     }
     if (_mode == PlayMode::NeedMusicSwitch && !IsMusicPlaying() && _musicRendering.empty()) {
@@ -243,7 +243,7 @@ bool SoundManager::IsMusicPlaying() const {
 // A tune that the library still renders starts once it is ready, so that no load waits for it; until then the
 // manager counts as playing it, and the playlist holds its turn.
 void SoundManager::PlayMusicNamed(const std::string& path) {
-    if (engine::SoundLibrary::Shared().IsRenderingAhead(path)) {
+    if (engine::SoundLibrary::Shared().RenderTuneAhead(path)) {
         _musicRendering = path;
         SetModeFlag(PlayMode::PlayingMusic, true);
         return;

@@ -151,6 +151,8 @@ TEST(SoundLibrary, RenderedAheadGivesTheSameClipsAndStillReportsFaultsOnLoad) {
     SoundLibrary ahead(folder.string());
     ahead.RenderAhead();
     ahead.RenderAhead(); // nothing is rendered twice
+    EXPECT_TRUE(ahead.RenderTuneAhead("cosy_room")) << "a tune renders ahead once asked for";
+    EXPECT_FALSE(ahead.RenderTuneAhead("missing"));
     for (const char* name : {"cosy_room", "ui/pop"}) {
         const auto clip = ahead.Load(name);
         ASSERT_NE(clip, nullptr) << name;
