@@ -199,7 +199,7 @@ MusicScore MusicScore::Read(const nlohmann::json& description, const std::string
 }
 
 std::shared_ptr<AudioClip> MusicScore::Render(const std::string& name) const {
-    return std::make_shared<AudioClip>(name, 2, RenderSamples());
+    return std::make_shared<AudioClip>(name, 2, AudioClip::ToSixteenBits(RenderSamples()));
 }
 
 std::vector<float> MusicScore::RenderSamples() const {

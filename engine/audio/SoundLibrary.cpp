@@ -40,12 +40,20 @@ bool IsPlainName(std::string_view name) {
 struct RenderedSound {
     int channels = 1;
     std::vector<float> samples;
+    std::vector<std::int16_t> tune; // a score's, in 16 bits
 };
+
+std::shared_ptr<AudioClip> MakeClip(const std::string& name, RenderedSound sound) {
+    if (sound.channels == 2) {
+        return std::make_shared<AudioClip>(name, 2, std::move(sound.tune));
+    }
+    return std::make_shared<AudioClip>(name, sound.channels, std::move(sound.samples));
+}
 
 // Touches nothing shared, so that a worker may run it.
 RenderedSound RenderDescription(const nlohmann::json& description, const std::string& file) {
     if (description.is_object() && description.contains("tracks")) {
-        return {2, MusicScore::Read(description, file).RenderSamples()};
+        return {2, {}, AudioClip::ToSixteenBits(MusicScore::Read(description, file).RenderSamples())};
     }
     JsonFields fields(description, file, "");
     const SoundRecipe recipe = SoundRecipe::Read(fields, false);
@@ -123,8 +131,7 @@ SoundLibrary& SoundLibrary::Shared() {
 
 std::shared_ptr<AudioClip> SoundLibrary::Render(const nlohmann::json& description, const std::string& name,
                                                 const std::string& file) {
-    RenderedSound sound = RenderDescription(description, file);
-    return std::make_shared<AudioClip>(name, sound.channels, std::move(sound.samples));
+    return MakeClip(name, RenderDescription(description, file));
 }
 
 void SoundLibrary::RenderAhead() {
@@ -179,8 +186,7 @@ std::shared_ptr<AudioClip> SoundLibrary::TakeAhead(std::string_view name, const 
     }
     const std::shared_ptr<AheadRender> render = ahead->second;
     _ahead.erase(ahead);
-    RenderedSound sound = render->Take();
-    return std::make_shared<AudioClip>(clipName, sound.channels, std::move(sound.samples));
+    return MakeClip(clipName, render->Take());
 }
 
 std::shared_ptr<AudioClip> SoundLibrary::Load(std::string_view name) {
