@@ -2,6 +2,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/async/Tasks.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -34,6 +35,8 @@ std::optional<engine::Vector3> HomeMapCameraForward(const engine::SceneObject& o
 } // namespace
 
 void StartGame(const engine::DataFolder& dataFolder, GameHostStarter startHost, GameStartChoices choices) {
+    // The synthesiser's work runs behind the splash, so that no level's load waits for its tunes.
+    engine::SoundLibrary::Shared().RenderAhead();
     quillora::pelora_tools::PeloraApp::Init(dataFolder.Path());
     stowly::GameManager::SetPhotoFolder(&dataFolder);
     stowly::AbstractTargetPlace::SetCameraForwardSource(&HomeMapCameraForward);
