@@ -15,6 +15,7 @@
 #include "devconsole/widgets/ConsoleWindow.h"
 #include "devconsole/widgets/LayoutApi.h"
 #include "devconsole/widgets/Splitter.h"
+#include "engine/canvas/Text.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DeviceInfo.h"
 
@@ -24,6 +25,10 @@ namespace {
 constexpr float WindowSpacing = 10.0f;
 constexpr float SectionGap = 20.0f;
 constexpr int ShaderLevelsPerUnit = 10;
+// Names are set a little smaller than their values, so that the longest built-in ones ("Engine version") fit the
+// name column on one line; a longer name shrinks down to the least size rather than break.
+constexpr float NameFontSize = 32.0f;
+constexpr float MinNameFontSize = 24.0f;
 // Denim rather than a pale lilac-blue: the console's windows are cream, on which a pale name would fade away.
 const engine::Color NameColor = engine::Color::FromHex("#4F7CAC");
 
@@ -42,9 +47,16 @@ std::string YesNo(bool value) {
 // Records ---------------------------------------------------------------------------------------------------------
 
 void SystemInfoWindow::Record::AddNameLabel(IConsoleContainerWidget& row) const {
-    SetFixedWidth(ConsoleText::AddText(row, _name + ":"), NameWidth)
-        .SetTextAlignment(engine::TextAnchor::MiddleRight)
-        .SetColor(NameColor);
+    ConsoleText& label = SetFixedWidth(ConsoleText::AddText(row, _name + ":"), NameWidth)
+                             .SetTextAlignment(engine::TextAnchor::MiddleRight)
+                             .SetColor(NameColor);
+    if (engine::Text* text = label.GetTextComponent()) {
+        text->SetWrap(false);
+        text->SetFontSize(NameFontSize);
+        text->SetMinSize(MinNameFontSize);
+        text->SetMaxSize(NameFontSize);
+        text->SetBestFit(true);
+    }
 }
 
 void SystemInfoWindow::Record::CreateView(SystemInfoWindow& window) {
