@@ -25,7 +25,8 @@ void MapScrollArea::SnapTo(const engine::Vector3& value, bool animate, float del
     ResetSnapping();
     ResetInertia();
     CancelFollowing();
-    const engine::Vector3 target = ClampFocusPoint(value);
+    // A point above the floor (a pin over a sofa) is centred where the view ray through it meets the scroll plane.
+    const engine::Vector3 target = ClampFocusPoint(WorldPointToScroll(value));
     if (!animate) {
         SetFocusPoint(target, false);
         return;

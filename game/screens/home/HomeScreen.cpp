@@ -534,11 +534,13 @@ void HomeScreen::OnActionsControllerStopPlaying() {
         } else {
             pinHintShown = ShowTapPinTutorial(next->ButtonAnchor());
         }
-        if (_firstActionsFlag) {
+        // The first stop of a visit leaves the view on the player; later ones bring the next pin into view.
+        const bool firstStop = _firstActionsFlag;
+        if (firstStop) {
             _firstActionsFlag = false;
             map->AllowSnapToNextAvailableObject = true;
         }
-        if (!_firstActionsFlag || pinHintShown) {
+        if (!firstStop || pinHintShown) {
             map->SnapTo(next->ButtonAnchor(), true, 0.0f);
         }
     } else if (_firstActionsFlag) {

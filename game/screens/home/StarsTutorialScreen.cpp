@@ -47,17 +47,19 @@ void SetAlpha(engine::Graphic& graphic, float alpha) {
     graphic.SetColor(color);
 }
 
-void Appear(engine::Graphic& graphic, float alpha, float delay, bool pop) {
+// Fades a graphic in from 0 to `alpha`; with `pop`, it also grows from nothing, with `popEase`.
+void Appear(engine::Graphic& graphic, float alpha, float delay, bool pop, float fadeSeconds = IconFadeSeconds,
+            engine::Ease popEase = engine::Ease::OutBack) {
     graphic.GetSceneObject().SetActive(true);
     SetAlpha(graphic, 0.0f);
-    FadeGraphic(graphic, alpha, pop ? IconFadeSeconds : PopSeconds)
+    FadeGraphic(graphic, alpha, fadeSeconds)
         .SetEase(engine::Ease::OutSine)
         .SetDelay(delay)
         .SetId(engine::TweenId(&graphic));
     if (pop) {
         graphic.GetTransform().SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));
         engine::TransformTweens::Scale(graphic.GetTransform(), 1.0f, PopSeconds)
-            .SetEase(engine::Ease::OutBack)
+            .SetEase(popEase)
             .SetDelay(delay)
             .SetId(engine::TweenId(&graphic));
     }
@@ -159,10 +161,11 @@ engine::Routine StarsTutorialScreen::ShowItem(engine::Ref<StarsTutorialScreen> s
             Appear(*item.Icon, 1.0f, 0.0f, true);
         }
         if (item.Description) {
-            Appear(*item.Description, item.DescriptionAlpha, 0.0f, false);
+            Appear(*item.Description, item.DescriptionAlpha, 0.0f, false, PopSeconds);
         }
         if (item.Arrow) {
-            Appear(*item.Arrow, 1.0f, ArrowDelay, true);
+            // The arrow eases in gently, with no overshoot, after the icon has landed.
+            Appear(*item.Arrow, 1.0f, ArrowDelay, true, PopSeconds, engine::Ease::OutSine);
         }
     }
     const double start = engine::Time::UnscaledTime();
