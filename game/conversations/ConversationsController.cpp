@@ -74,6 +74,7 @@ engine::Routine ConversationsController::ShowConversation(const Conversation& co
                                                           ConversationBindings* bindings) {
     // The routine outlives this call and may outlive the controller: it keeps its own copy of the messages and
     // checks the controller after every wait.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a reference would dangle across the waits
     const std::vector<Message> messages = conversation.Messages();
     const engine::Ref<ConversationsController> self(*this);
     _isPlaying = true;

@@ -64,7 +64,7 @@ engine::Routine CharacterRotationHelper::RotateObjectRoutine(engine::Ref<engine:
 
 engine::Routine CharacterRotationHelper::RotateObjectRoutine(engine::Ref<engine::Transform> transform,
                                                              engine::Vector3 direction, float speed) {
-    return RotateObjectRoutine(std::move(transform), engine::Quaternion::LookRotation(direction), speed);
+    return RotateObjectRoutine(transform, engine::Quaternion::LookRotation(direction), speed);
 }
 
 engine::Routine CharacterRotationHelper::RotateCharacterRoutine(INavMeshCharacter& character,

@@ -17,13 +17,13 @@ quillora::IUserInputService* InputService() {
 
 void HomeBackButton::Add(engine::Ref<quillora::IBackButtonHandler> handler) {
     if (quillora::IUserInputService* service = InputService()) {
-        quillora::UserInputServiceExtensions::AddBackButtonHandler(*service, std::move(handler));
+        quillora::UserInputServiceExtensions::AddBackButtonHandler(*service, handler);
     }
 }
 
 void HomeBackButton::Remove(engine::Ref<quillora::IBackButtonHandler> handler) {
     if (quillora::IUserInputService* service = InputService()) {
-        quillora::UserInputServiceExtensions::RemoveBackButtonHandler(*service, std::move(handler));
+        quillora::UserInputServiceExtensions::RemoveBackButtonHandler(*service, handler);
     }
 }
 

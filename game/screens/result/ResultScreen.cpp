@@ -523,13 +523,13 @@ void ResultScreen::Close(Output output) {
     if (IsActive(_giftController.Get())) {
         DoHide(_giftController->GetTransform(), GiftPopSeconds, StepDelay);
     }
-    FinishClosing(std::move(output), delay);
+    FinishClosing(output, delay);
 }
 
 void ResultScreen::FinishClosing(Output output, float delay) {
     engine::CanvasGroup* shade = _shade.Get();
     if (shade == nullptr) {
-        Base::Close(std::move(output));
+        Base::Close(output);
         return;
     }
     engine::Ref<engine::CanvasGroup> target(*shade);
