@@ -177,6 +177,12 @@ TEST_P(QuitInTheMiddle, TheRoomIsFinishedAcrossRestartsWithNoErrorLogged) {
         DriverProcess driver(data, {"--seed", std::to_string(21 + restarts), "--level", level});
         ASSERT_TRUE(WaitForTheLevel(driver)) << "after " << restarts << " restarts";
         EXPECT_EQ(driver.Errors(), 0) << "restoring after " << restarts << " restarts";
+        // The room may have been finished just before the last quit, which then came before the answer.
+        if (!CompletedLevels(driver).empty()) {
+            finished = true;
+            EXPECT_EQ(driver.Quit(), 0);
+            break;
+        }
         QuitLater quit(driver.Pid(), PlayBeforeQuit + restarts * PlayGrowthPerRestart);
         const json played = driver.Ask("play level");
         quit.Cancel();
@@ -194,7 +200,7 @@ TEST_P(QuitInTheMiddle, TheRoomIsFinishedAcrossRestartsWithNoErrorLogged) {
     fs::remove_all(data);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, QuitInTheMiddle, ::testing::Values("lvl3"));
+INSTANTIATE_TEST_SUITE_P(Rooms, QuitInTheMiddle, ::testing::Values("lvl3", "lvl4"));
 
 INSTANTIATE_TEST_SUITE_P(Rooms, QuitAfterEveryStage, ::testing::Values("lvl3", "lvl4"));
 
