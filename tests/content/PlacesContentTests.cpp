@@ -24,6 +24,7 @@
 #include "game/items/extensions/StackableStuff.h"
 #include "game/items/grid/SnapResult.h"
 #include "game/items/grid/SnapSettings.h"
+#include "game/items/places/AbstractShelf.h"
 #include "game/items/places/GridShelf.h"
 #include "game/items/places/LineShelf.h"
 #include "game/items/places/PointShelf.h"
@@ -95,22 +96,22 @@ TEST_F(PlacesContentTest, TheCaddysPocketsTakeJarsAndPlatesPileUp) {
 
 struct HungItem {
     const char* item;
-    const char* rail;
+    /// A rail or a hook, as the levels place them.
+    const char* place;
 };
 
-// Each hangable item dropped on its rail shows its hanging view upright, hanging down from the bar in front of the
-// wall behind the rail (+Z), as the player sees it on the level's wall.
+// Each hangable item dropped on its rails and hooks shows its hanging view upright, hanging down from the bar in
+// front of the wall behind the place (+Z), as the player sees it on the level's wall.
 TEST_F(PlacesContentTest, HungItemsHangUprightFromTheBarInFrontOfTheWall) {
-    const HungItem hung[] = {{"items/Towel", "furniture/TowelRail"},
-                             {"items/PegHammer", "furniture/ToolRail"},
-                             {"items/PegSaw", "furniture/ToolRail"},
-                             {"items/PegWrench", "furniture/ToolRail"}};
+    const HungItem hung[] = {{"items/Towel", "furniture/TowelRail"},    {"items/Towel", "furniture/WallHook"},
+                             {"items/PegHammer", "furniture/ToolRail"}, {"items/PegSaw", "furniture/ToolRail"},
+                             {"items/PegWrench", "furniture/ToolRail"}, {"items/PegWrench", "furniture/ToolHook"}};
     for (const HungItem& each : hung) {
-        SCOPED_TRACE(each.item);
+        SCOPED_TRACE(std::string(each.item) + " on " + each.place);
         stowly::Stuff& stuff = One<stowly::Stuff>(Place(each.item));
-        stowly::LineShelf& rail = One<stowly::LineShelf>(Place(each.rail));
+        stowly::AbstractShelf& place = One<stowly::AbstractShelf>(Place(each.place));
         const std::shared_ptr<stowly::SnapResult> snap =
-            rail.LookForSnap(rail.GetTransform().Position(), stuff, *stowly::SnapSettings::LookForHint());
+            place.LookForSnap(place.GetTransform().Position(), stuff, *stowly::SnapSettings::LookForHint());
         ASSERT_NE(snap, nullptr);
         stuff.SetCurrentSnap(snap);
         stuff.StopDrag(nullptr, nullptr, false);
