@@ -22,7 +22,9 @@
 #include "game/items/doors/Door.h"
 #include "game/items/extensions/HangableStuff.h"
 #include "game/items/extensions/StackableStuff.h"
+#include "game/items/grid/SnapResult.h"
 #include "game/items/grid/SnapSettings.h"
+#include "game/items/places/AbstractShelf.h"
 #include "game/items/places/GridShelf.h"
 #include "game/items/places/LineShelf.h"
 #include "game/items/places/PointShelf.h"
@@ -90,6 +92,39 @@ TEST_F(PlacesContentTest, TheCaddysPocketsTakeJarsAndPlatesPileUp) {
     EXPECT_FALSE(pockets.CanReceiveStuff(One<stowly::Stuff>(Place("items/Mug"))));
     stowly::Stuff& plate = One<stowly::Stuff>(Place("items/StackPlate"));
     EXPECT_EQ(plate.GetExtension<stowly::StackableStuff>()->StackableType, stowly::StackType::Plates);
+}
+
+struct HungItem {
+    const char* item;
+    /// A rail or a hook, as the levels place them.
+    const char* place;
+};
+
+// Each hangable item dropped on its rails and hooks shows its hanging view upright, hanging down from the bar in
+// front of the wall behind the place (+Z), as the player sees it on the level's wall.
+TEST_F(PlacesContentTest, HungItemsHangUprightFromTheBarInFrontOfTheWall) {
+    const HungItem hung[] = {{"items/Towel", "furniture/TowelRail"},    {"items/Towel", "furniture/WallHook"},
+                             {"items/PegHammer", "furniture/ToolRail"}, {"items/PegSaw", "furniture/ToolRail"},
+                             {"items/PegWrench", "furniture/ToolRail"}, {"items/PegWrench", "furniture/ToolHook"}};
+    for (const HungItem& each : hung) {
+        SCOPED_TRACE(std::string(each.item) + " on " + each.place);
+        stowly::Stuff& stuff = One<stowly::Stuff>(Place(each.item));
+        stowly::AbstractShelf& place = One<stowly::AbstractShelf>(Place(each.place));
+        const std::shared_ptr<stowly::SnapResult> snap =
+            place.LookForSnap(place.GetTransform().Position(), stuff, *stowly::SnapSettings::LookForHint());
+        ASSERT_NE(snap, nullptr);
+        stuff.SetCurrentSnap(snap);
+        stuff.StopDrag(nullptr, nullptr, false);
+        ASSERT_NE(stuff.VerticalView(), nullptr);
+        ASSERT_EQ(stuff.CurrentView(), stuff.VerticalView());
+        const Bounds shown = stuff.CurrentView()->Bounds();
+        const Vector3 bar = snap->snapPosition;
+        EXPECT_GT(shown.Size().y, shown.Size().x) << "hangs lengthwise";
+        EXPECT_GT(shown.Size().y, 2 * shown.Size().z) << "lies flat along the wall";
+        EXPECT_NEAR(shown.Center().z, bar.z, 0.1f) << "hangs on the bar, not inside the wall or before it";
+        EXPECT_NEAR(shown.Max().y, bar.y, 0.15f) << "its top meets the bar";
+        EXPECT_LT(shown.Min().y, bar.y - 0.3f) << "the rest hangs below the bar";
+    }
 }
 
 TEST_F(PlacesContentTest, ShelvesBehindDoorsAndInDrawersOpenWithThem) {

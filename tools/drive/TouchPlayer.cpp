@@ -8,6 +8,7 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/input/InputDevices.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -313,6 +314,10 @@ TouchPlayer::Outcome TouchPlayer::Play(Goal goal) {
     while (_frames < MaxFrames) {
         if (Reached(goal, start)) {
             return {true, {}, _frames};
+        }
+        // A quit has saved the game and ends it: nothing played after it would count, as nothing would be played.
+        if (engine::Application::IsQuitRequested()) {
+            return {false, "the game is quitting", _frames};
         }
         const bool acted = Act(goal);
         if (!acted) {

@@ -177,6 +177,12 @@ TEST_P(QuitInTheMiddle, TheRoomIsFinishedAcrossRestartsWithNoErrorLogged) {
         DriverProcess driver(data, {"--seed", std::to_string(21 + restarts), "--level", level});
         ASSERT_TRUE(WaitForTheLevel(driver)) << "after " << restarts << " restarts";
         EXPECT_EQ(driver.Errors(), 0) << "restoring after " << restarts << " restarts";
+        // The room may have been finished just before the last quit, which then came before the answer.
+        if (!CompletedLevels(driver).empty()) {
+            finished = true;
+            EXPECT_EQ(driver.Quit(), 0);
+            break;
+        }
         QuitLater quit(driver.Pid(), PlayBeforeQuit + restarts * PlayGrowthPerRestart);
         const json played = driver.Ask("play level");
         quit.Cancel();
@@ -194,7 +200,48 @@ TEST_P(QuitInTheMiddle, TheRoomIsFinishedAcrossRestartsWithNoErrorLogged) {
     fs::remove_all(data);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, QuitInTheMiddle, ::testing::Values("lvl3"));
+/// The reference of the room on screen ("path:Room"), "" when none is active.
+std::string ShownRoom(DriverProcess& driver) {
+    for (const json& room : driver.Find("Room")) {
+        if (room.value("active", false)) {
+            return room.value("path", "") + ":Room";
+        }
+    }
+    return "";
+}
+
+// The upper room button leads to the other room, also in a room reopened from its save in the middle of its stages.
+TEST(RoomButtonsProcess, TheUpperButtonShowsTheOtherRoomEachTimeAfterARestart) {
+    const fs::path data = nookwise::testing::FreshFolder("roombuttons", "lvl4");
+    {
+        DriverProcess driver(data, {"--seed", "5", "--level", "lvl4"});
+        ASSERT_TRUE(WaitForTheLevel(driver));
+        ASSERT_TRUE(driver.Ask("play stage").value("ok", false));
+        EXPECT_EQ(driver.Quit(), 0);
+    }
+    DriverProcess driver(data, {"--seed", "5", "--level", "lvl4"});
+    ASSERT_TRUE(WaitForTheLevel(driver));
+    ASSERT_FALSE(driver.ResultShows());
+    for (int tap = 0; tap < 4; ++tap) {
+        const json buttons = driver.Find("RoomButton");
+        ASSERT_EQ(buttons.size(), 2u);
+        const json& upper = buttons[0]["screen"][1] > buttons[1]["screen"][1] ? buttons[0] : buttons[1];
+        const json& lower = &upper == &buttons[0] ? buttons[1] : buttons[0];
+        const std::string shown = ShownRoom(driver);
+        EXPECT_TRUE(upper["fields"].value("IsInteractable", false)) << "tap " << tap;
+        EXPECT_FALSE(lower["fields"].value("IsInteractable", true)) << "tap " << tap;
+        const std::string target = upper["fields"].value("linkedRoom", "");
+        EXPECT_NE(target, shown) << "tap " << tap;
+        driver.Touch(upper["screen"][0].get<double>(), upper["screen"][1].get<double>());
+        driver.Step(90);
+        EXPECT_EQ(ShownRoom(driver), target) << "tap " << tap;
+    }
+    EXPECT_EQ(driver.Errors(), 0);
+    EXPECT_EQ(driver.Quit(), 0);
+    fs::remove_all(data);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, QuitInTheMiddle, ::testing::Values("lvl3", "lvl4"));
 
 INSTANTIATE_TEST_SUITE_P(Rooms, QuitAfterEveryStage, ::testing::Values("lvl3", "lvl4"));
 
