@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/cameras/RoomCamera.h"
 #include "game/items/Stuff.h"
+#include "game/items/extensions/FurnitureStuff.h"
 #include "game/level/Level.h"
 #include "game/level/furniture/FurnitureBox.h"
 #include "game/level/stages/StageHelpers.h"
@@ -89,6 +90,11 @@ void FurnitureStage::OnRunStage() {
     for (Stuff* stuff : StageHelpers::Live(_stuffs)) {
         stuff->Snapped.Subscribe(*this,
                                  [this](Stuff& snapped, bool feedbacks) { OnStuffSnapped(&snapped, feedbacks); });
+    }
+    for (Stuff* stuff : StageHelpers::Live(_stuffs)) {
+        if (FurnitureStuff* piece = stuff->GetExtension<FurnitureStuff>()) {
+            piece->SetToStuffMode();
+        }
     }
     const bool valid =
         Settings()->DisableFurnitureBoxesDrag() || ValidateVisibleStuff(StageHelpers::Live(_stuffs), true);

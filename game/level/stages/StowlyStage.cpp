@@ -4,6 +4,7 @@
 #include "game/cameras/RoomCamera.h"
 #include "game/feedbacks/FeedbacksLibrary.h"
 #include "game/items/Stuff.h"
+#include "game/items/extensions/FurnitureStuff.h"
 #include "game/items/grid/SnapResult.h"
 #include "game/items/placement/Utils.h"
 #include "game/items/places/AbstractShelf.h"
@@ -12,6 +13,7 @@
 #include "game/level/LevelServices.h"
 #include "game/level/Room.h"
 #include "game/level/boxes/Box.h"
+#include "game/level/furniture/Furniture.h"
 #include "game/manager/GameManager.h"
 #include "game/records/GameSettings.h"
 #include "game/screens/hud/GameHudManager.h"
@@ -89,6 +91,7 @@ void StowlyStage::OnWasLoadedFromSave([[maybe_unused]] LevelData& levelData, [[m
 }
 
 void StowlyStage::OnRunStage() {
+    PutFurnitureBackToWork();
     Level* level = GetLevel();
     if (RoomCamera* camera = level != nullptr ? level->GetRoomCamera() : nullptr) {
         camera->LookToCenterWithDefaultZoom(StartLookSeconds);
@@ -117,6 +120,29 @@ void StowlyStage::SubscribeBoxes() {
         if (box->PremiumBox) {
             box->PremiumBoxGifted.Subscribe(*this, &StowlyStage::OnPremiumBoxGifted);
         }
+    }
+}
+
+void StowlyStage::PutFurnitureBackToWork() {
+    Level* level = GetLevel();
+    if (level == nullptr) {
+        return;
+    }
+    std::vector<FurnitureStuff*> pieces;
+    level->GetComponentsInChildren(pieces, false);
+    for (FurnitureStuff* piece : pieces) {
+        if (Stuff* stuff = piece->BaseStuff(); stuff != nullptr && stuff->IsSnapped()) {
+            const SnapResult& snap = *stuff->CurrentSnap();
+            if (IShelf* shelf = snap.shelf.Get()) {
+                shelf->FreeCells(snap, stuff);
+            }
+        }
+        piece->SetToFurnitureMode();
+    }
+    std::vector<Furniture*> furniture;
+    level->GetComponentsInChildren(furniture, false);
+    for (Furniture* each : furniture) {
+        each->OccupyShelfs();
     }
 }
 

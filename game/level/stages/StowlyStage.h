@@ -63,6 +63,7 @@ protected:
     void OnCleanUpAfterComplete() override;
 
 private:
+    /// The pieces the furniture stage made draggable stand as furniture again and reserve their cells.
     void PutFurnitureBackToWork();
     void ShowBoxesOnRun();
     void SnapPredefinedStuff();
