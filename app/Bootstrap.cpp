@@ -18,7 +18,6 @@
 #include "framework/hosting/AppHost.h"
 #include "framework/hosting/AppHostBuilderExtensions.h"
 #include "framework/hosting/CommonAppHostBuilder.h"
-#include "game/characters/CharactersLibrary.h"
 #include "game/level/stages/CompleteStageTrigger.h"
 #include "game/manager/GameManager.h"
 #include "game/records/GameSaveData.h"
@@ -96,9 +95,6 @@ engine::Task<void> OnAppInitializeAsync(engine::Ref<GameManager> gameManager, en
     token.ThrowIfCancellationRequested();
     if (GameSaveData* save = GameSaveData::Instance()) {
         save->CurrencyChanged.SubscribeFor(engine::ApplicationLifetime(), &ReportCurrencyChange);
-    }
-    if (const std::shared_ptr<CharactersLibrary> characters = CharactersLibrary::Instance()) {
-        characters->BuildRuntimeCache();
     }
     if (GameManager* manager = gameManager.Get()) {
         co_await manager->Init(token);

@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 
+#include "engine/async/RoutineExecutor.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/FrameLoop.h"
@@ -248,6 +249,10 @@ void Routines::RefuseInactive(const std::string& objectName) {
 }
 
 void Routines::Suspend(std::uint32_t slotIndex, std::coroutine_handle<> current, RoutineWait wait) {
+    if (slotIndex == RoutineExecutor::ManualSlot) {
+        RoutineExecutor::Record(current, std::move(wait));
+        return;
+    }
     SchedulerState& state = State();
     RoutineSlot& slot = state.slots[slotIndex];
     slot.current = current;
@@ -262,6 +267,10 @@ void Routines::Suspend(std::uint32_t slotIndex, std::coroutine_handle<> current,
 }
 
 void Routines::SetCurrent(std::uint32_t slotIndex, std::coroutine_handle<> current) {
+    if (slotIndex == RoutineExecutor::ManualSlot) {
+        RoutineExecutor::Record(current, std::nullopt);
+        return;
+    }
     State().slots[slotIndex].current = current;
 }
 

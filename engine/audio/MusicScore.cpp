@@ -199,6 +199,10 @@ MusicScore MusicScore::Read(const nlohmann::json& description, const std::string
 }
 
 std::shared_ptr<AudioClip> MusicScore::Render(const std::string& name) const {
+    return std::make_shared<AudioClip>(name, 2, AudioClip::ToSixteenBits(RenderSamples()));
+}
+
+std::vector<float> MusicScore::RenderSamples() const {
     const auto loopFrames = static_cast<std::size_t>(std::llround(LoopSeconds() * AudioSampleRate));
     double tail = Synthesiser::EffectsTail({{}, {}, echo, reverb, 1.0f});
     double longestNote = 0.0;
@@ -229,7 +233,7 @@ std::shared_ptr<AudioClip> MusicScore::Render(const std::string& name) const {
         loop[2 * target + 1] += mix[2 * frame + 1];
     }
     Synthesiser::Finish(loop, 2, false);
-    return std::make_shared<AudioClip>(name, 2, std::move(loop));
+    return loop;
 }
 
 } // namespace engine

@@ -42,8 +42,10 @@ public:
     /// The frequency of a pitch name (A4 is 440 Hz, C4 is middle C), or absent when it is no pitch name.
     static std::optional<float> PitchFrequency(std::string_view name);
 
-    /// Renders the loop to a stereo clip called `name`.
+    /// Renders the loop to a stereo clip called `name`, in 16 bits.
     std::shared_ptr<AudioClip> Render(const std::string& name) const;
+    /// The interleaved stereo samples that `Render` puts in its clip before narrowing them; any thread may call it.
+    std::vector<float> RenderSamples() const;
 
     double SecondsPerBeat() const { return 60.0 / tempo; }
     double LoopBeats() const { return static_cast<double>(bars) * beatsPerBar; }

@@ -137,6 +137,10 @@ void Synthesiser::Finish(std::vector<float>& samples, int channels, bool rampEdg
 }
 
 std::shared_ptr<AudioClip> Synthesiser::Render(const SoundRecipe& recipe, const std::string& name) {
+    return std::make_shared<AudioClip>(name, 1, RenderSamples(recipe));
+}
+
+std::vector<float> Synthesiser::RenderSamples(const SoundRecipe& recipe) {
     const double length = NoteLength(recipe, std::nullopt) + EffectsTail(recipe);
     std::vector<float> samples(static_cast<std::size_t>(std::ceil(length * AudioSampleRate)) + 1, 0.0f);
     for (const OscillatorLayer& layer : recipe.layers) {
@@ -149,8 +153,9 @@ std::shared_ptr<AudioClip> Synthesiser::Render(const SoundRecipe& recipe, const 
         --end;
     }
     samples.resize(std::min(samples.size(), end + static_cast<std::size_t>(FadeOutFrames)));
+    samples.shrink_to_fit();
     Finish(samples, 1, true);
-    return std::make_shared<AudioClip>(name, 1, std::move(samples));
+    return samples;
 }
 
 } // namespace engine

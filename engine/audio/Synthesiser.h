@@ -21,6 +21,8 @@ public:
 
     /// Renders a whole sound to a mono clip called `name`, with its effects' tails, trimmed after it falls silent.
     static std::shared_ptr<AudioClip> Render(const SoundRecipe& recipe, const std::string& name);
+    /// The samples that `Render` puts in its clip. Touches nothing shared, so any thread may call it.
+    static std::vector<float> RenderSamples(const SoundRecipe& recipe);
 
     /// Adds one note of `instrument` to mono `out` from `startFrame`: its layers at `frequencyHz` × their ratio,
     /// the key held `heldSeconds`, scaled by `amplitude`. Frames past the end of `out` are left out. The

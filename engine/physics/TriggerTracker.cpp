@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -74,6 +75,19 @@ void Compare(Watched& watched, const std::vector<Collider*>& now, std::vector<Re
     watched.inside.assign(now.begin(), now.end());
 }
 
+// The lists of one step, kept for their storage so that a step in which nothing enters or leaves allocates nothing.
+struct StepLists {
+    std::vector<std::uint64_t> orders;
+    std::vector<Collider*> now;
+    std::vector<Ref<Collider>> left;
+    std::vector<Ref<Collider>> came;
+};
+
+StepLists& KeptStepLists() {
+    static StepLists lists;
+    return lists;
+}
+
 } // namespace
 
 void TriggerTracker::Watch(Collider& trigger) {
@@ -105,11 +119,13 @@ void TriggerTracker::ColliderLeft(Collider& other) {
 }
 
 void TriggerTracker::Step() {
-    std::vector<std::uint64_t> orders;
+    // Taken out while the step runs, so that a listener's nested use cannot disturb them.
+    StepLists lists = std::move(KeptStepLists());
+    auto& [orders, now, left, came] = lists;
+    orders.clear();
     for (const auto& [order, watched] : WatchedTriggers()) {
         orders.push_back(order);
     }
-    std::vector<Collider*> now;
     for (std::uint64_t order : orders) {
         const auto found = WatchedTriggers().find(order);
         if (found == WatchedTriggers().end() || !found->second.trigger) {
@@ -117,7 +133,8 @@ void TriggerTracker::Step() {
         }
         Ref<Collider> trigger = found->second.trigger;
         PhysicsWorld::CollectOverlaps(*trigger, now);
-        std::vector<Ref<Collider>> left, came;
+        left.clear();
+        came.clear();
         Compare(found->second, now, left, came);
         for (const Ref<Collider>& other : left) {
             if (trigger && other) {
@@ -130,6 +147,7 @@ void TriggerTracker::Step() {
             }
         }
     }
+    KeptStepLists() = std::move(lists);
 }
 
 } // namespace engine

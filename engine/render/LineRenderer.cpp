@@ -37,6 +37,11 @@ void LineRenderer::SetPositions(std::vector<Vector3> positions) {
     _dirty = true;
 }
 
+void LineRenderer::CopyPositions(std::span<const Vector3> positions) {
+    _positions.assign(positions.begin(), positions.end());
+    _dirty = true;
+}
+
 void LineRenderer::SetUseWorldSpace(bool world) {
     _useWorldSpace = world;
     _dirty = true;

@@ -33,6 +33,9 @@ public:
 
     std::span<const Vector3> Positions() const { return _positions; }
     void SetPositions(std::vector<Vector3> positions);
+    /// Copies `positions` into the line's own list, which keeps its storage: a line redrawn every frame allocates
+    /// nothing once it has held as many points.
+    void CopyPositions(std::span<const Vector3> positions);
     /// Whether positions are in world space (true) or in the object's own space.
     bool UseWorldSpace() const { return _useWorldSpace; }
     void SetUseWorldSpace(bool world);

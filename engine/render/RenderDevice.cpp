@@ -18,6 +18,9 @@ namespace {
 constexpr int TrimThreshold = 1 << 30;
 // Blocks above this come from mmap; the default sends every large vertex copy through the kernel.
 constexpr int MmapThreshold = 32 << 20;
+// Every thread allocates from the one arena: a worker's arena keeps what a job freed (a tune's render buffers are
+// tens of megabytes) for good, out of reach of trimming, and the threads rarely allocate at once.
+constexpr int ArenaCount = 1;
 
 struct DeviceState {
     Window* window = nullptr;
@@ -111,6 +114,7 @@ int RenderDevice::MaxSamples() {
 void RenderDevice::ConfigureAllocator() {
     mallopt(M_TRIM_THRESHOLD, TrimThreshold);
     mallopt(M_MMAP_THRESHOLD, MmapThreshold);
+    mallopt(M_ARENA_MAX, ArenaCount);
 }
 
 void RenderDevice::AddShutdownHandler(void (*handler)()) {

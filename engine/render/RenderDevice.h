@@ -41,7 +41,8 @@ public:
     static int MaxSamples();
 
     /// Keeps freed memory in the process instead of trimming and re-mapping it, which costs the software renderer
-    /// dearly in every frame. The application calls it once at start, before the first allocation of note.
+    /// dearly in every frame, and keeps every thread on the main arena. The application calls it once at start,
+    /// before the first allocation of note and before any thread starts.
     static void ConfigureAllocator();
 
     /// Called by `Shutdown`, in registration order, so that each part of the renderer drops its GPU objects. For

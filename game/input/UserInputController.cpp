@@ -19,6 +19,7 @@
 #include "game/level/stages/AbstractStage.h"
 #include "game/records/GameSettings.h"
 #include "game/screens/hud/RoomButton.h"
+#include "game/screens/scroll/CameraScrollArea.h"
 #include "ui/screens/UIScreenLayout.h"
 
 namespace stowly {
@@ -50,6 +51,7 @@ engine::Ray RayThrough(const engine::Camera& camera, const engine::Vector2& p) {
 void UserInputController::Describe(engine::TypeBuilder<UserInputController>& type) {
     type.Field("_camera", &UserInputController::_camera);
     type.Field("_homeScreenMode", &UserInputController::_homeScreenMode);
+    type.Field("_homeScreenScrollArea", &UserInputController::_homeScreenScrollArea);
     type.Field("_maxTapOrClickDistance", &UserInputController::_maxTapOrClickDistance);
 }
 
@@ -315,6 +317,9 @@ void UserInputController::EmulateStartDragStuff(Stuff& stuff, const engine::Vect
 }
 
 void UserInputController::StartDragStuff(Stuff& stuff, const engine::Vector2& p) {
+    if (CameraScrollArea* scroll = _homeScreenScrollArea.Get()) {
+        scroll->SetInteractable(false);
+    }
     const engine::Camera* camera = _camera.Get();
     if (camera == nullptr) {
         return; // an item is only picked up through a camera: the touch stays a drag of nothing
@@ -326,6 +331,9 @@ void UserInputController::StartDragStuff(Stuff& stuff, const engine::Vector2& p)
 }
 
 void UserInputController::StopDragStuff() {
+    if (CameraScrollArea* scroll = _homeScreenScrollArea.Get()) {
+        scroll->SetInteractable(true);
+    }
     if (Stuff* stuff = _draggedStuff.Get()) {
         stuff->StopDrag(_camera.Get(), nullptr, true);
     }
@@ -364,6 +372,9 @@ void UserInputController::HandleUpdate() {
             }
             if (roomCamera != nullptr) {
                 roomCamera->MoveCameraIfNeededWhileDragStuff(p);
+            }
+            if (CameraScrollArea* scroll = _homeScreenScrollArea.Get()) {
+                scroll->MoveCameraIfNeededWhileDragStuff(p);
             }
         }
         break;

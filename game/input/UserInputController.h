@@ -17,6 +17,7 @@ class Camera;
 
 namespace stowly {
 
+class CameraScrollArea;
 class GameplayInputActions;
 class IClickable;
 class RoomCamera;
@@ -111,6 +112,7 @@ private:
     UserInputType _detectedType = UserInputType::None;
     engine::Ref<engine::Camera> _camera;
     bool _homeScreenMode = false;
+    engine::Ref<CameraScrollArea> _homeScreenScrollArea; // the home map's: held still and edge-scrolled by item drags
     engine::Ref<RoomCamera> _moveZoomCamera;
     engine::Ref<IClickable> _clickable;
     engine::Vector2 _firstFingerContactStartPosition;

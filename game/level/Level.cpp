@@ -173,6 +173,7 @@ void Level::FindRoomsAndButtons() {
             button.SetLinkedRoom(i < _rooms.size() ? _rooms[i].Get() : nullptr);
             button.Clicked.Subscribe(
                 *this, [this](RoomButton& clicked, engine::PointerEventData&) { OnRoomButtonClicked(clicked); });
+            button.StuffIsDropped.Subscribe(*this, &Level::OnStuffDroppedOnRoomButton);
         }
         if (RoomCamera* camera = GetRoomCamera()) {
             panel->Init(*camera, _roomButtons);
@@ -483,6 +484,14 @@ void Level::MakeStuffVisibleOnCamera(Stuff& hintStuff) {
     if (RoomCamera* camera = GetRoomCamera()) {
         camera->LookAt(hintStuff);
     }
+}
+
+// Only reported: moving the item into the button's room is not part of the game's drag.
+void Level::OnStuffDroppedOnRoomButton(RoomButton& button, Stuff& stuff) {
+    const Room* linked = button.LinkedRoom();
+    AnalyticsHelper::TrackStuffMovedToAnotherRoom(LevelIdForAnalytics(),
+                                                  linked != nullptr ? linked->GetSceneObject().Name() : std::string(),
+                                                  stuff.AnalyticsId());
 }
 
 RoomButton* Level::FindRoomButton(const Room& room) const {

@@ -109,6 +109,7 @@ private:
     engine::Routine CompletionRoutine();
     void FinishLevelCompletion();
     void OnRoomButtonClicked(RoomButton& button);
+    void OnStuffDroppedOnRoomButton(RoomButton& button, Stuff& stuff);
     void ShowLevelStartAds();
 
     std::vector<engine::Ref<AbstractStage>> _stages;

@@ -19,6 +19,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/hosting/EngineCancellationTokenSource.h"
 #include "framework/threading/TaskExtensions.h"
+#include "game/characters/CharactersLibrary.h"
 #include "game/feedbacks/FXManager.h"
 #include "game/feedbacks/FeedbacksLibrary.h"
 #include "game/gifts/GiftViewType.h"
@@ -170,6 +171,9 @@ engine::Task<void> GameManager::Init(engine::CancellationToken token) {
         _uiCullingMask = static_cast<int>(camera->CullingMask());
     }
     settings.UpdateLevelQueues();
+    if (const std::shared_ptr<CharactersLibrary> characters = CharactersLibrary::Instance()) {
+        characters->BuildRuntimeCache();
+    }
     if (TutorialController* tutorials = GetTutorialController()) {
         tutorials->SetGameCamera(engine::Camera::Main());
     }

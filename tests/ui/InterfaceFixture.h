@@ -57,6 +57,7 @@ public:
     bool MuteSfx() const override { return false; }
     void SetMuteSfx(bool) override {}
     void PlayMusic(std::shared_ptr<engine::AudioClip>) override {}
+    void PlayMusic(const std::string&) override {}
     void PlaySfx(std::shared_ptr<engine::AudioClip>) override { ++effects; }
     void StopMusic() override {}
 

@@ -36,6 +36,7 @@ public:
     bool MuteSfx() const override { return false; }
     void SetMuteSfx(bool) override {}
     void PlayMusic(std::shared_ptr<engine::AudioClip>) override {}
+    void PlayMusic(const std::string&) override {}
     void PlaySfx(std::shared_ptr<engine::AudioClip>) override {}
     void StopMusic() override {}
     bool muteMusic = false;

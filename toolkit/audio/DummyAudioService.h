@@ -13,6 +13,7 @@ public:
     bool MuteSfx() const override { return _muteSfx; }
     void SetMuteSfx(bool mute) override { _muteSfx = mute; }
     void PlayMusic(std::shared_ptr<engine::AudioClip> clip) override;
+    void PlayMusic(const std::string& name) override;
     void PlaySfx(std::shared_ptr<engine::AudioClip> clip) override;
     void StopMusic() override {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace engine {
 class AudioClip;
@@ -20,6 +21,9 @@ public:
     virtual void SetMuteSfx(bool mute) = 0;
     /// Plays `clip` as looping music, crossfading from what played; null plays nothing.
     virtual void PlayMusic(std::shared_ptr<engine::AudioClip> clip) = 0;
+    /// Plays the library's tune called `name` the same way, without waiting for it: a tune still rendering starts
+    /// once it is ready. An empty name plays nothing.
+    virtual void PlayMusic(const std::string& name) = 0;
     /// Plays one effect over whatever plays; null plays nothing.
     virtual void PlaySfx(std::shared_ptr<engine::AudioClip> clip) = 0;
     virtual void StopMusic() = 0;

@@ -82,7 +82,10 @@ void SoundManager::HandleCreated() {
 }
 
 void SoundManager::HandleUpdate() {
-    if (_mode == PlayMode::NeedMusicSwitch && !IsMusicPlaying()) {
+    if (!_musicRendering.empty() && !engine::SoundLibrary::Shared().RenderTuneAhead(_musicRendering)) {
+        PlayMusicClip(GetClip(std::exchange(_musicRendering, {})));
+    }
+    if (_mode == PlayMode::NeedMusicSwitch && !IsMusicPlaying() && _musicRendering.empty()) {
         OnPlaylistTrackChange.Raise();
     }
 }
@@ -182,6 +185,11 @@ void SoundManager::SetModeFlag(PlayMode flag, bool set) {
 // Music ----------------------------------------------------------------------------------------------------------
 
 void SoundManager::PlayMusic(std::shared_ptr<engine::AudioClip> clip) {
+    StopPlaylist();
+    PlayMusicClip(std::move(clip));
+}
+
+void SoundManager::StopPlaylist() {
     for (const auto& source : {_musicSource1, _musicSource2}) {
         if (source) {
             source->SetLoop(true);
@@ -189,7 +197,6 @@ void SoundManager::PlayMusic(std::shared_ptr<engine::AudioClip> clip) {
     }
     SetModeFlag(PlayMode::PlaylistActive, false);
     OnPlaylistTrackChange.Unsubscribe(*this, &SoundManager::PlaylistTrackChange);
-    PlayMusicClip(std::move(clip));
 }
 
 void SoundManager::PlayMusic(const std::vector<std::string>& playlist) {
@@ -197,7 +204,8 @@ void SoundManager::PlayMusic(const std::vector<std::string>& playlist) {
         return;
     }
     if (playlist.size() == 1) {
-        PlayMusic(GetClip(playlist.front()));
+        StopPlaylist();
+        PlayMusicNamed(playlist.front());
         return;
     }
     StartPlaylist(playlist);
@@ -208,7 +216,8 @@ void SoundManager::PlayMusic(const std::string& first, const std::vector<std::st
         return;
     }
     if (playlist.empty()) {
-        PlayMusic(GetClip(first));
+        StopPlaylist();
+        PlayMusicNamed(first);
         return;
     }
     std::vector<std::string> tracks{first};
@@ -217,6 +226,7 @@ void SoundManager::PlayMusic(const std::string& first, const std::vector<std::st
 }
 
 void SoundManager::StopMusic() {
+    _musicRendering.clear();
     SetModeFlag(PlayMode::PlaylistActive, false);
     OnPlaylistTrackChange.Unsubscribe(*this, &SoundManager::PlaylistTrackChange);
     for (const auto& source : {_musicSource1, _musicSource2}) {
@@ -230,7 +240,19 @@ bool SoundManager::IsMusicPlaying() const {
     return (_musicSource1 && _musicSource1->IsPlaying()) || (_musicSource2 && _musicSource2->IsPlaying());
 }
 
+// A tune that the library still renders starts once it is ready, so that no load waits for it; until then the
+// manager counts as playing it, and the playlist holds its turn.
+void SoundManager::PlayMusicNamed(const std::string& path) {
+    if (engine::SoundLibrary::Shared().RenderTuneAhead(path)) {
+        _musicRendering = path;
+        SetModeFlag(PlayMode::PlayingMusic, true);
+        return;
+    }
+    PlayMusicClip(GetClip(path));
+}
+
 void SoundManager::PlayMusicClip(std::shared_ptr<engine::AudioClip> clip) {
+    _musicRendering.clear();
     const engine::Ref<engine::AudioSource>& audible = _activeFirstMusicSource ? _musicSource1 : _musicSource2;
     if (audible && audible->IsPlaying() && audible->Clip() == clip) {
         return;
@@ -302,7 +324,7 @@ void SoundManager::PlaylistTrackChange() {
     } else {
         _playlistPointer = (_playlistPointer + 1) % count;
     }
-    PlayMusicClip(GetClip(_playlist[_playlistPointer]));
+    PlayMusicNamed(_playlist[static_cast<std::size_t>(_playlistPointer)]);
 }
 
 // Effects and voice ----------------------------------------------------------------------------------------------

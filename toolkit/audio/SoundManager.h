@@ -122,6 +122,8 @@ private:
     void WriteLevel(std::string_view parameter, float level);
     void SetModeFlag(PlayMode flag, bool set);
     void PlayMusicClip(std::shared_ptr<engine::AudioClip> clip);
+    void PlayMusicNamed(const std::string& path);
+    void StopPlaylist();
     void StartPlaylist(std::vector<std::string> playlist);
     void PlaylistTrackChange();
     void TransitionTo(const engine::Ref<engine::AudioMixerSnapshot>& snapshot, float seconds);
@@ -149,6 +151,7 @@ private:
     engine::Ref<engine::AudioMixerSnapshot> _music2LowSnapshot;
 
     std::vector<std::string> _playlist;
+    std::string _musicRendering; // the tune to start once the sound library has rendered it; empty for none
     int _playlistPointer = 0;
     PlayMode _mode = PlayMode::Silence;
     bool _activeFirstMusicSource = false;

@@ -32,6 +32,14 @@ void ZornFunctionSoundManager::PlayMusic(std::shared_ptr<engine::AudioClip> clip
     }
 }
 
+void ZornFunctionSoundManager::PlayMusic(const std::string& name) {
+    if (name.empty()) {
+        PlayMusic(std::shared_ptr<engine::AudioClip>());
+    } else if (SoundManager* manager = SoundManager::Instance()) {
+        manager->PlayMusic(name, {});
+    }
+}
+
 void ZornFunctionSoundManager::PlaySfx(std::shared_ptr<engine::AudioClip> clip) {
     if (SoundManager* manager = SoundManager::Instance()) {
         manager->PlaySfx(std::move(clip), DuckType::None);

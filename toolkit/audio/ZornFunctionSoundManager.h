@@ -14,6 +14,7 @@ public:
     bool MuteSfx() const override;
     void SetMuteSfx(bool mute) override;
     void PlayMusic(std::shared_ptr<engine::AudioClip> clip) override;
+    void PlayMusic(const std::string& name) override;
     void PlaySfx(std::shared_ptr<engine::AudioClip> clip) override;
     void StopMusic() override;
 };

@@ -132,6 +132,8 @@ private:
     /// While a room's clearing runs, packs the old things into their box and taps its tape and the old furniture's
     /// trash pins.
     bool ClearTheOldStuff();
+    /// Opens the house's gift box and puts each collected gift it hands out in a free place.
+    bool UnpackTheGifts();
     /// The home's moves, most urgent first.
     bool ActInTheHome();
     /// Adds what the home shows to the progress marks.

@@ -7,6 +7,7 @@
 #include "game/conversations/ConversationMessageView.h"
 #include "game/conversations/ConversationsController.h"
 #include "game/home/scripts/MapActionScriptsController.h"
+#include "game/items/Stuff.h"
 #include "game/maps/home/HomeMap.h"
 #include "game/maps/home/MapObject.h"
 #include "game/maps/home/MapZone.h"
@@ -23,6 +24,7 @@
 #include "game/screens/home/MapObjectModifierItem.h"
 #include "game/screens/home/ShadedHint.h"
 #include "game/screens/home/StarsTutorialScreen.h"
+#include "game/screens/hud/HomeScreenBox.h"
 #include "tools/drive/Reach.h"
 #include "tools/drive/TouchPlayer.h"
 #include "ui/controls/QuillButton.h"
@@ -95,6 +97,19 @@ bool HomeIsSettled(const stowly::home::HomeScreen& home) {
            quillora::ui::UIScreenLayout::FindScreen<stowly::home::StarsTutorialScreen>() == nullptr;
 }
 
+/// Whether a gift box of the house still holds a gift, or has handed out one that waits for its place.
+bool GiftsLeft(const stowly::home::HomeScreen& home) {
+    std::vector<stowly::HomeScreenBox*> boxes;
+    home.Map()->GetSceneObject().GetComponentsInChildren(boxes);
+    for (const stowly::HomeScreenBox* box : boxes) {
+        const stowly::Stuff* shown = box->LastShownStuff();
+        if (box->IsActiveAndEnabled() && (!box->IsEmpty() || (shown != nullptr && !shown->IsOnValidPlace()))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 engine::Vector2 ScreenMiddle() {
     return {static_cast<float>(engine::Screen::Width()) * 0.5f, static_cast<float>(engine::Screen::Height()) * 0.5f};
 }
@@ -103,7 +118,7 @@ engine::Vector2 ScreenMiddle() {
 
 bool TouchPlayer::HomeIsDone() {
     const stowly::home::HomeScreen* home = ShownHome();
-    if (home == nullptr || !HomeIsSettled(*home) || AffordableObject(*home->Map()) != nullptr) {
+    if (home == nullptr || !HomeIsSettled(*home) || AffordableObject(*home->Map()) != nullptr || GiftsLeft(*home)) {
         _homeDoneFrames = 0;
         return false;
     }
@@ -238,9 +253,17 @@ bool TouchPlayer::ClearTheOldStuff() {
     return false;
 }
 
+bool TouchPlayer::UnpackTheGifts() {
+    const stowly::home::HomeScreen* home = ShownHome();
+    if (home == nullptr || !HomeIsSettled(*home) || !GiftsLeft(*home)) {
+        return false;
+    }
+    return PlaceAnItem() || OpenABox();
+}
+
 bool TouchPlayer::ActInTheHome() {
     return CloseStarsTutorial() || AdvanceHomeConversation() || DismissShadedHint() || ClearTheOldStuff() ||
-           BuyALook() || TapAHomePin() || EnterTheHome();
+           BuyALook() || UnpackTheGifts() || TapAHomePin() || EnterTheHome();
 }
 
 void TouchPlayer::AppendHomeProgress(std::vector<long>& marks) const {

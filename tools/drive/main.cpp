@@ -12,6 +12,7 @@
 
 #include "app/Options.h"
 #include "app/Runtime.h"
+#include "engine/async/WorkerPool.h"
 #include "engine/platform/Application.h"
 #include "tools/drive/Driver.h"
 
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
         std::printf("%s\n", VersionLine(Program::Driver).c_str());
         return 0;
     }
+    // The same seed and touches give the same game: every worker job ends within the frame that started it.
+    engine::WorkerPool::SetDeterministic(true);
     Runtime::StartResult started =
         Runtime::Start(parsed.options, RuntimeMode{.headless = true, .simulatedClock = true});
     if (!started.runtime) {

@@ -8,9 +8,6 @@ namespace stowly::home {
 /// says the "after" conversation. The zone itself is opened by the home screen once this completes.
 class R01_OpenZone final : public OpenZoneAction {
 public:
-    /// The id the settings name it by.
-    static constexpr const char* ActionId = "R01_OpenZone";
-
     engine::Routine Run() override;
 };
 

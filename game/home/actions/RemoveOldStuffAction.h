@@ -9,8 +9,6 @@ namespace stowly::home {
 /// once. Its saved record is "old-stuff-" + the zone id.
 class RemoveOldStuffAction final : public ProgressionStepAction {
 public:
-    /// The id the settings name it by.
-    static constexpr const char* ActionId = "RemoveOldStuffAction";
     static constexpr const char* DataKeyPrefix = "old-stuff-";
 
     void Initialize(std::shared_ptr<ProgressionStepActionContext> context) override;

@@ -2,7 +2,10 @@
 
 #include <span>
 
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
 #include "engine/async/Routines.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/characters/CustomerController.h"
@@ -188,6 +191,45 @@ engine::Routine BaseMapActionScript::FillToTheNextLevel() {
     if (points > first) {
         co_await IncreaseExperiencePoints(last - points + 1, std::nullopt);
     }
+}
+
+engine::Routine BaseMapActionScript::MoveObject(engine::Ref<engine::Transform> transform, engine::Vector3 point,
+                                                float speed) {
+    while (transform) {
+        const engine::Vector3 from = transform->Position();
+        const engine::Vector3 offset = point - from;
+        const float distance = offset.Magnitude();
+        const float step = speed * engine::Time::DeltaTime();
+        if (distance <= step || distance <= 0.0f || speed <= 0.0f) {
+            break;
+        }
+        transform->SetPosition(from + offset * (step / distance));
+        co_await engine::Routines::NextFrame();
+    }
+    if (transform) {
+        transform->SetPosition(point);
+    }
+}
+
+engine::Routine BaseMapActionScript::WaitForTween(engine::Tween tween) {
+    if (tween.IsActive()) {
+        co_await engine::Routines::Finish(tween);
+    }
+}
+
+void BaseMapActionScript::DestroyObject(engine::SceneObject* obj) {
+    if (obj != nullptr) {
+        engine::SceneObject::Destroy(*obj);
+    }
+}
+
+engine::SceneObject* BaseMapActionScript::InstantiateResource(std::string_view resourcePath) {
+    const std::shared_ptr<const engine::Template> original = engine::Resources::LoadTemplate(resourcePath);
+    if (original == nullptr) {
+        return nullptr;
+    }
+    engine::Transform* root = ActionsRootObject();
+    return &original->Instantiate(root != nullptr ? &root->GetSceneObject() : nullptr);
 }
 
 void BaseMapActionScript::RemoveData() {

@@ -3,10 +3,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/async/Routine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector3.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
 #include "game/home/scripts/IMapActionScript.h"
 #include "game/records/home/DataRef.h"
 #include "game/records/home/MapActionScriptData.h"
@@ -85,6 +88,27 @@ protected:
     engine::Routine IncreaseExperiencePoints(int value, std::optional<engine::Vector3> fxStartPosition);
     /// Brings the points to the first point of the next level, unless they stand on a level's first point.
     engine::Routine FillToTheNextLevel();
+    /// Moves the transform in a straight line at `speed` units per second of game time, then sets it exactly on
+    /// `point`; ends at once when it stands there already.
+    engine::Routine MoveObject(engine::Ref<engine::Transform> transform, engine::Vector3 point, float speed);
+    /// Continues every frame until the tween has ended; a kill ends the wait as a completion does.
+    engine::Routine WaitForTween(engine::Tween tween);
+    /// Destroys the object at the end of the frame.
+    void DestroyObject(engine::SceneObject* obj);
+    /// A copy of the template at `resourcePath` under `ActionsRootObject`, answered as its T component; null when
+    /// the template is missing or has no T (the copy is then destroyed).
+    template <class T>
+    T* CreateObjectFromResource(std::string_view resourcePath) {
+        engine::SceneObject* copy = InstantiateResource(resourcePath);
+        if (copy == nullptr) {
+            return nullptr;
+        }
+        if (T* found = copy->GetComponent<T>()) {
+            return found;
+        }
+        DestroyObject(copy);
+        return nullptr;
+    }
     /// Clears the saved record.
     void RemoveData();
     bool OpenZone(MapZone* zone) const;
@@ -92,6 +116,8 @@ protected:
     bool _isComplete = false;
 
 private:
+    engine::SceneObject* InstantiateResource(std::string_view resourcePath);
+
     std::optional<DataRef<MapActionScriptData>> _data;
     std::unique_ptr<ConversationBindings> _conversationBindings;
     std::shared_ptr<BaseMapActionScriptContext> _context;

@@ -66,21 +66,21 @@ MapActionScriptsController::CreatePurchaseObjectAction(const std::string& id) co
 
 void MapActionScriptsController::EnqueueActionScript(std::shared_ptr<IMapActionScript> actionScript,
                                                      Callback callback) {
-    Add(Executor{std::move(actionScript), std::move(callback)}, false);
+    Add(ActionScriptExecutor(std::move(actionScript), std::move(callback)), false);
 }
 
 void MapActionScriptsController::RunActionScriptASAP(std::shared_ptr<IMapActionScript> actionScript,
                                                      Callback callback) {
-    Add(Executor{std::move(actionScript), std::move(callback)}, true);
+    Add(ActionScriptExecutor(std::move(actionScript), std::move(callback)), true);
 }
 
-void MapActionScriptsController::Add(Executor executor, bool immediate) {
-    if (executor.Script == nullptr) {
+void MapActionScriptsController::Add(ActionScriptExecutor executor, bool immediate) {
+    if (executor.ActionScript() == nullptr) {
         return;
     }
     // Once stopped (the home is being torn down) nothing may run any more, nor hear a callback.
     if (_stopped || IsDestroying()) {
-        executor.Script->Dispose();
+        executor.Drop();
         return;
     }
     if (immediate) {
@@ -101,7 +101,7 @@ void MapActionScriptsController::StartWorker() {
     _workerRoutine = engine::Routines::Start(*this, Worker(engine::Ref<MapActionScriptsController>(*this)));
 }
 
-bool MapActionScriptsController::TakeNext(Executor& executor) {
+bool MapActionScriptsController::TakeNext(ActionScriptExecutor& executor) {
     if (!_immediateActionsStack.empty()) {
         executor = std::move(_immediateActionsStack.back());
         _immediateActionsStack.pop_back();
@@ -119,10 +119,10 @@ engine::Routine MapActionScriptsController::Worker(engine::Ref<MapActionScriptsC
     self->StartPlaying.Raise();
     float idle = 0.0f;
     while (self && !self->_stopped) {
-        Executor executor;
+        ActionScriptExecutor executor;
         if (self->TakeNext(executor)) {
             idle = 0.0f;
-            co_await RunExecutor(std::move(executor));
+            co_await ActionScriptExecutor::Run(std::move(executor));
             continue;
         }
         if (idle >= DelayAfterPlaying) {
@@ -136,9 +136,9 @@ engine::Routine MapActionScriptsController::Worker(engine::Ref<MapActionScriptsC
     }
 }
 
-engine::Routine MapActionScriptsController::RunExecutor(Executor executor) {
-    FinalizeGuard guard{[&executor] { FinalizeActionScript(executor); }};
-    engine::Routine routine = executor.Script->Run();
+engine::Routine MapActionScriptsController::ActionScriptExecutor::Run(ActionScriptExecutor executor) {
+    FinalizeGuard guard{[&executor] { executor.FinalizeActionScript(); }};
+    engine::Routine routine = executor._actionScript->Run();
     if (!routine.IsValid()) {
         co_await engine::Routines::NextFrame();
     } else {
@@ -146,9 +146,9 @@ engine::Routine MapActionScriptsController::RunExecutor(Executor executor) {
     }
 }
 
-void MapActionScriptsController::FinalizeActionScript(Executor& executor) {
-    std::shared_ptr<IMapActionScript> script = std::move(executor.Script);
-    Callback callback = std::move(executor.OnFinished);
+void MapActionScriptsController::ActionScriptExecutor::FinalizeActionScript() {
+    std::shared_ptr<IMapActionScript> script = std::move(_actionScript);
+    Callback callback = std::move(_callback);
     if (script == nullptr) {
         return;
     }
@@ -158,13 +158,20 @@ void MapActionScriptsController::FinalizeActionScript(Executor& executor) {
     script->Dispose();
 }
 
+void MapActionScriptsController::ActionScriptExecutor::Drop() {
+    _callback = nullptr;
+    if (std::shared_ptr<IMapActionScript> script = std::move(_actionScript)) {
+        script->Dispose();
+    }
+}
+
 void MapActionScriptsController::Stop() {
     _stopped = true;
-    for (Executor& executor : _immediateActionsStack) {
-        executor.Script->Dispose();
+    for (ActionScriptExecutor& executor : _immediateActionsStack) {
+        executor.Drop();
     }
-    for (Executor& executor : _actionsQueue) {
-        executor.Script->Dispose();
+    for (ActionScriptExecutor& executor : _actionsQueue) {
+        executor.Drop();
     }
     _immediateActionsStack.clear();
     _actionsQueue.clear();

@@ -75,20 +75,34 @@ protected:
     void HandleDestroyed() override;
 
 private:
-    struct Executor {
-        std::shared_ptr<IMapActionScript> Script;
-        Callback OnFinished;
+    /// One script waiting or running, with the callback that hears of its end.
+    class ActionScriptExecutor {
+    public:
+        ActionScriptExecutor() = default;
+        ActionScriptExecutor(std::shared_ptr<IMapActionScript> actionScript, Callback callback)
+            : _actionScript(std::move(actionScript)), _callback(std::move(callback)) {}
+
+        const std::shared_ptr<IMapActionScript>& ActionScript() const { return _actionScript; }
+        /// Runs the script's routine to its end (a script without one takes a frame), then finalises it, also when
+        /// the routine is abandoned or fails.
+        static engine::Routine Run(ActionScriptExecutor executor);
+        /// Calls the callback with the script, then disposes the script and drops both; once only.
+        void FinalizeActionScript();
+        /// Disposes the script without calling back.
+        void Drop();
+
+    private:
+        std::shared_ptr<IMapActionScript> _actionScript;
+        Callback _callback;
     };
 
-    void Add(Executor executor, bool immediate);
+    void Add(ActionScriptExecutor executor, bool immediate);
     void StartWorker();
-    bool TakeNext(Executor& executor);
+    bool TakeNext(ActionScriptExecutor& executor);
     static engine::Routine Worker(engine::Ref<MapActionScriptsController> self);
-    static engine::Routine RunExecutor(Executor executor);
-    static void FinalizeActionScript(Executor& executor);
 
-    std::deque<Executor> _actionsQueue;
-    std::vector<Executor> _immediateActionsStack;
+    std::deque<ActionScriptExecutor> _actionsQueue;
+    std::vector<ActionScriptExecutor> _immediateActionsStack;
     engine::RoutineHandle _workerRoutine;
     bool _workerRunning = false;
     bool _stopped = false;

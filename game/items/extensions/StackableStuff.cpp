@@ -10,6 +10,7 @@
 #include "game/items/grid/SnapSettings.h"
 #include "game/items/placement/Utils.h"
 #include "game/items/places/AbstractShelf.h"
+#include "game/items/places/AbstractTargetPlace.h"
 #include "game/items/places/GridShelf.h"
 
 namespace stowly {
@@ -45,6 +46,8 @@ void StackableStuff::Describe(engine::TypeBuilder<StackableStuff>& type) {
 void StackableStuff::Init(Stuff& baseStuff) {
     if (const engine::Camera* camera = engine::Camera::Main()) {
         _toCameraDirection = -camera->GetTransform().Forward();
+    } else if (const auto forward = AbstractTargetPlace::FallbackCameraForward(GetSceneObject())) {
+        _toCameraDirection = -*forward;
     }
     AbstractStuffExtension::Init(baseStuff);
     baseStuff.DragStarted.Subscribe(*this, &StackableStuff::OnDragStarted);

@@ -30,12 +30,16 @@ void AbstractTargetPlace::SaveCamera() {
         _toCameraDirection = -camera->GetTransform().Forward();
         return;
     }
-    if (!Source()) {
-        return;
-    }
-    if (const auto forward = Source()(GetSceneObject())) {
+    if (const auto forward = FallbackCameraForward(GetSceneObject())) {
         _toCameraDirection = -*forward;
     }
+}
+
+std::optional<engine::Vector3> AbstractTargetPlace::FallbackCameraForward(const engine::SceneObject& object) {
+    if (!Source()) {
+        return std::nullopt;
+    }
+    return Source()(object);
 }
 
 } // namespace stowly

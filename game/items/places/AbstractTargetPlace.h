@@ -28,6 +28,8 @@ public:
 
     /// Installs the fallback camera of places without a main camera; null removes it.
     static void SetCameraForwardSource(CameraForwardSource source);
+    /// The fallback camera's forward for an object below it (a place, a stacking item); none without one.
+    static std::optional<engine::Vector3> FallbackCameraForward(const engine::SceneObject& object);
 
     /// The room that contains the place; null outside every room.
     Room* GetRoom() const { return _room.Get(); }

@@ -166,14 +166,14 @@ void StuffHint::Redraw(engine::LineRenderer& line) {
     const engine::Vector3 target = plane.ClosestPointOnPlane(rawTarget);
     const engine::Vector3 middle = plane.ClosestPointOnPlane((_stuff->GetVisibleBounds().Center() + rawTarget) * 0.5f +
                                                              engine::Vector3::Up() * curveHeight);
-    std::vector<engine::Vector3> points;
+    // Redrawn every frame: the points reuse one buffer, so that a shown hint allocates nothing.
+    _points.clear();
     const int count = std::max(curvePoints, 2);
-    points.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(count - 1);
-        points.push_back(Utils::CubicBezier3DAt(start, middle, target, target, t));
+        _points.push_back(Utils::CubicBezier3DAt(start, middle, target, target, t));
     }
-    line.SetPositions(std::move(points));
+    line.CopyPositions(_points);
     // The arrow texture repeats at a fixed rate along the line, so a long way home shows more arrows, not longer ones.
     constexpr float tileLength = 1.0f / ArrowTiling;
     if (line.TextureMode() != engine::LineTextureMode::Tile || std::abs(line.TileLength() - tileLength) > TileEpsilon) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/math/Plane.h"
@@ -67,6 +68,7 @@ private:
     engine::Vector3 _hintLocalPosition;
     engine::Plane _nullPlane{engine::Vector3::Forward(), 0.0f}; // used with no camera at all
     bool _lineShown = true;
+    std::vector<engine::Vector3> _points; // the curve of the last redraw, kept for its storage
 };
 
 } // namespace stowly

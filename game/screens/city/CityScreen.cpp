@@ -152,7 +152,8 @@ void CityScreen::OnLoaded(std::any parameters) {
     engine::QualitySettings::SetShadowDistance(CityShadowDistance);
     engine::QualitySettings::SetShadowResolution(MediumShadowResolution);
     if (const auto feedbacks = FeedbacksLibrary::Instance()) {
-        quillora::AudioService::Instance().PlayMusic(feedbacks->HomeMusic());
+        // By name, so that the map shows at once while the home tune may still be rendering.
+        quillora::AudioService::Instance().PlayMusic(feedbacks->HomeMusicPath());
     }
     if (quillora::ads::IAdsService* ads = quillora::ads::AdsService::Instance()) {
         ads->ShowBanner();

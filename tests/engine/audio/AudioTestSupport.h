@@ -43,7 +43,7 @@ inline std::vector<float> Record(double seconds) {
     RunFor(seconds);
     EXPECT_TRUE(AudioEngine::Instance().StopRecording());
     const auto clip = WavFile::Load(path, "capture");
-    return {clip->Samples().begin(), clip->Samples().end()};
+    return clip->Samples();
 }
 
 /// The left channel's mean level over the 10 ms that end at `seconds` into a capture.

@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -8,6 +12,7 @@
 #include "engine/audio/MusicScore.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/audio/Synthesiser.h"
+#include "engine/core/Errors.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
 namespace engine {
@@ -35,6 +40,40 @@ TEST(Synthesiser, ExamplesRenderTheSameEveryTimeWithHeadroomAndSoftEdges) {
             EXPECT_EQ(clip->Samples().back(), 0.0f) << name;
         }
     }
+}
+
+TEST(Synthesiser, TunesAreHeldInSixteenBitsWithinOneStepOfTheirRenderAndNeverLouder) {
+    SoundLibrary library(SoundsFolder());
+    const auto clip = library.Load("cosy_room");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(clip->IsSixteenBits());
+    const std::string file = SoundsFolder() + "/cosy_room.json";
+    const std::vector<float> wide = MusicScore::Read(JsonFields::ParseFile(file), file).RenderSamples();
+    const std::vector<float> narrow = clip->Samples();
+    ASSERT_EQ(narrow.size(), wide.size());
+    EXPECT_EQ(clip->Frames() * 2, static_cast<std::int64_t>(wide.size()));
+    float largestError = 0.0f;
+    std::size_t louder = 0;
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        largestError = std::max(largestError, std::abs(narrow[i] - wide[i]));
+        louder += std::abs(narrow[i]) > std::abs(wide[i]) ? 1 : 0;
+    }
+    EXPECT_LT(largestError, 1.0f / 32767.0f);
+    EXPECT_EQ(louder, 0u);
+    EXPECT_EQ(clip->Sample(clip->Frames() / 2, 1), narrow[static_cast<std::size_t>(clip->Frames() / 2) * 2 + 1]);
+}
+
+TEST(AudioClip, SixteenBitSamplesReadAsFractionsOfFullScale) {
+    const AudioClip clip("narrow", 2, std::vector<std::int16_t>{0, 32767, -32767, 16384});
+    EXPECT_EQ(clip.Frames(), 2);
+    EXPECT_FLOAT_EQ(clip.Sample(0, 1), 1.0f);
+    EXPECT_FLOAT_EQ(clip.Sample(1, 0), -1.0f);
+    EXPECT_FLOAT_EQ(clip.Sample(1, 1), 16384.0f / 32767.0f);
+    EXPECT_EQ(clip.Sample(2, 0), 0.0f);
+    EXPECT_FLOAT_EQ(clip.Peak(), 1.0f);
+    EXPECT_EQ(AudioClip::ToSixteenBits(std::vector<float>{1.5f, -2.0f, 0.49999f / 32767.0f, -0.7f}),
+              (std::vector<std::int16_t>{32767, -32767, 0, -22936}));
+    EXPECT_THROW(AudioClip("odd", 2, std::vector<std::int16_t>{1, 2, 3}), ArgumentOutOfRangeError);
 }
 
 TEST(Synthesiser, LouderThanFullScaleIsScaledIntoHeadroom) {
@@ -136,6 +175,34 @@ TEST(SoundLibrary, MissingAndEscapingNamesGiveNoClip) {
     for (const char* escaping : {"../sounds/pop", "/etc/passwd", "a/../../pop", "./pop", ""}) {
         EXPECT_EQ(library.Load(escaping), nullptr) << escaping;
     }
+}
+
+TEST(SoundLibrary, RenderedAheadGivesTheSameClipsAndStillReportsFaultsOnLoad) {
+    const std::filesystem::path folder = TempPath("ahead-sounds");
+    std::filesystem::create_directories(folder / "ui");
+    std::filesystem::copy_file(std::filesystem::path(SoundsFolder()) / "pop.json", folder / "ui" / "pop.json");
+    std::filesystem::copy_file(std::filesystem::path(SoundsFolder()) / "cosy_room.json", folder / "cosy_room.json");
+    std::ofstream(folder / "broken.json") << R"({"layers": [{"wave": "kazoo"}]})";
+
+    SoundLibrary plain(folder.string());
+    SoundLibrary ahead(folder.string());
+    ahead.RenderAhead();
+    ahead.RenderAhead(); // nothing is rendered twice
+    EXPECT_TRUE(ahead.RenderTuneAhead("cosy_room")) << "a tune renders ahead once asked for";
+    EXPECT_FALSE(ahead.RenderTuneAhead("missing"));
+    for (const char* name : {"cosy_room", "ui/pop"}) {
+        const auto clip = ahead.Load(name);
+        ASSERT_NE(clip, nullptr) << name;
+        const auto expected = plain.Load(name);
+        EXPECT_EQ(clip->Name(), expected->Name());
+        EXPECT_EQ(clip->Channels(), expected->Channels()) << name;
+        EXPECT_TRUE(std::ranges::equal(clip->Samples(), expected->Samples())) << name;
+        EXPECT_EQ(ahead.Load(name), clip) << name; // cached
+    }
+    EXPECT_THROW(ahead.Load("broken"), Error);
+    EXPECT_THROW(ahead.Load("broken"), Error) << "a fault is reported on every load, as without rendering ahead";
+    EXPECT_EQ(ahead.Load("missing"), nullptr);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -98,7 +98,7 @@ inline std::vector<float> Record(double seconds) {
     EXPECT_TRUE(engine::AudioEngine::Instance().StopRecording());
     const auto clip = engine::WavFile::Load(path, "mix");
     std::remove(path.c_str());
-    return {clip->Samples().begin(), clip->Samples().end()};
+    return clip->Samples();
 }
 
 /// The amplitude of the `hz` component of the left channel over [from, to) seconds into a capture.

@@ -1,10 +1,14 @@
 // The home played by touches on a save that has finished the first rooms: the touch player buys what the stars and
 // gems allow, in the progression's order; a pin the stars can't pay says so and takes nothing; quitting in the middle
 // of a purchase, of a room's opening or of the first room's clearing and coming back loses nothing.
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -38,15 +42,19 @@ constexpr int PackingStartFrames = 300;
 constexpr int DragFrames = 12;
 constexpr const char* OldStuff = "HomeMap/House/Living/OldStuff";
 
-/// A save past the rooms after which the home opens, its town tutorials done, with `stars` and plenty of gems, and
-/// the house as `home` left it (none when null).
-void SeedSave(const fs::path& data, int stars, const json& home = nullptr) {
+/// Two gifts won in the rooms: the mug and the small plant.
+const json CollectedGifts = {"0dcea0c7-bf25-5c19-bc92-6108c4898d47", "ef43e0b5-d6a0-554f-ad37-f06aac583749"};
+
+/// A save past the rooms after which the home opens, its town tutorials done, with `stars` and plenty of gems, the
+/// house as `home` left it (none when null) and the gifts of `collected`.
+void SeedSave(const fs::path& data, int stars, const json& home = nullptr, const json& collected = json::array()) {
     const json tutorials = {{"TapToPin", false}, {"TapToStart", false}, {"TapToHome", false}, {"EarnStars", false}};
     json save = {{"_isFirstLaunch", false},
                  {"LevelNumber", 4},
                  {"_completedLevels", {"lvl1", "lvl2", "lvl3"}},
                  {"_currencies", {PlentyOfGems, stars, 0}},
-                 {"_tutorials", tutorials}};
+                 {"_tutorials", tutorials},
+                 {"_collectedStuff", collected}};
     if (!home.is_null()) {
         save["_homeData"] = json::array({home});
     }
@@ -99,6 +107,22 @@ bool Unlocked(const json& record, const std::string& object) {
     return objects.contains(object) && objects[object].value("IsUnlocked", false);
 }
 
+/// The gifts of the house's gift box that stand on some place in the saved house, by object name.
+std::vector<std::string> PlacedGifts(const json& record) {
+    const json homes = record.value("_homeData", json::array());
+    const json stuff =
+        homes.empty() ? json::object() : homes[0].value("LevelContent", json::object()).value("Stuff", json::object());
+    std::vector<std::string> placed;
+    constexpr std::string_view Box = "HomeMap/House/Living/GiftBox/Content/";
+    for (const auto& [id, item] : stuff.items()) {
+        if (id.starts_with(Box) && !item.value("parentID", std::string()).empty()) {
+            placed.push_back(id.substr(Box.size()));
+        }
+    }
+    std::sort(placed.begin(), placed.end());
+    return placed;
+}
+
 /// Opens the home from the town's button and waits for it to greet.
 void OpenTheHome(DriverProcess& driver) {
     driver.Step(TownSettleFrames);
@@ -115,9 +139,9 @@ std::string ShownMessage(DriverProcess& driver) {
     return {};
 }
 
-TEST(HomeProcess, WithEnoughStarsAndGemsTheTouchPlayerFurnishesTheWholeHouseWithNoErrorLogged) {
+TEST(HomeProcess, WithEnoughStarsAndGemsTheTouchPlayerFurnishesTheWholeHouseAndPlacesTheGiftsWithNoErrorLogged) {
     const fs::path data = FreshFolder("home", "everything");
-    SeedSave(data, PlentyOfStars);
+    SeedSave(data, PlentyOfStars, nullptr, CollectedGifts);
     DriverProcess driver(data, {"--seed", "3"});
     const json played = driver.Ask("play home");
     ASSERT_TRUE(played.value("ok", false)) << played.dump();
@@ -125,6 +149,8 @@ TEST(HomeProcess, WithEnoughStarsAndGemsTheTouchPlayerFurnishesTheWholeHouseWith
     EXPECT_EQ(FurnishedObjects(record), HouseObjects) << record.dump();
     EXPECT_LT(Currency(record, GemsIndex), PlentyOfGems);
     EXPECT_LT(Currency(record, StarsIndex), PlentyOfStars);
+    // The two collected gifts came out of the box and stand in the house; the others never showed.
+    EXPECT_EQ(PlacedGifts(record), (std::vector<std::string>{"GiftMug", "GiftSmallPlant"})) << record.dump();
     EXPECT_EQ(driver.Errors(), 0);
     driver.Ask("quit");
     fs::remove_all(data);
@@ -250,6 +276,69 @@ bool MugIsPacked(const json& record) {
     const json stuff = homes.empty() ? json::object() : homes[0]["LevelContent"].value("Stuff", json::object());
     const auto mug = stuff.find(std::string(OldStuff) + "/PackBox_Content/OldMug");
     return mug != stuff.end() && mug->value("parentID", "") == std::string(OldStuff) + "/PackBox";
+}
+
+double Moved(const std::pair<double, double>& a, const std::pair<double, double>& b) {
+    return std::abs(a.first - b.first) + std::abs(a.second - b.second);
+}
+
+/// Moves finger 0 from `from` by (dx, dy) over a few frames and holds it there for `hold` frames.
+void MoveBy(DriverProcess& driver, std::pair<double, double> from, double dx, double dy, int hold = 0) {
+    for (int i = 1; i <= DragFrames; ++i) {
+        const double t = static_cast<double>(i) / DragFrames;
+        driver.Ask(fmt::format("move 0 {:.0f} {:.0f}", from.first + dx * t, from.second + dy * t));
+        driver.Step(1);
+    }
+    driver.Step(hold);
+}
+
+TEST(HomeProcess, ACarriedOldThingHoldsTheMapStillExceptAtTheScreensEdgeAndTheMapScrollsAgainOnceItIsDropped) {
+    const fs::path data = FreshFolder("home", "edge-scroll");
+    SeedSave(data, PlentyOfStars);
+    DriverProcess driver(data, {"--seed", "3", "--size", "540x960"});
+    OpenTheHome(driver);
+    driver.Step(PackingStartFrames);
+    const std::string boxPath = std::string(OldStuff) + "/PackBox";
+    const auto from = OnScreen(driver, "Stuff", std::string(OldStuff) + "/PackBox_Content/OldMug");
+    const auto before = OnScreen(driver, "PackBox", boxPath);
+    ASSERT_TRUE(from && before);
+
+    driver.Ask(fmt::format("down 0 {:.0f} {:.0f}", from->first, from->second));
+    driver.Step(2);
+    MoveBy(driver, *from, 0.0, 120.0);
+    const auto carried = OnScreen(driver, "PackBox", boxPath);
+    ASSERT_TRUE(carried);
+    EXPECT_LT(Moved(*before, *carried), 2.0) << "the map holds still under a carried item";
+
+    // Held in the right-hand edge band, then in the left-hand one: the map slides one way or the other, whichever
+    // its bounds let it.
+    driver.Ask("move 0 535 480");
+    driver.Step(30);
+    const auto right = OnScreen(driver, "PackBox", boxPath);
+    driver.Ask("move 0 5 480");
+    driver.Step(30);
+    const auto left = OnScreen(driver, "PackBox", boxPath);
+    ASSERT_TRUE(right && left);
+    EXPECT_GT(std::max(Moved(*carried, *right), Moved(*right, *left)), 20.0)
+        << "the map slides towards the edge the item is held at";
+    driver.Ask("up 0");
+    driver.Step(MessageFrames);
+
+    // The same finger path on the floor beside the box now drags the map.
+    const auto dropped = OnScreen(driver, "PackBox", boxPath);
+    ASSERT_TRUE(dropped);
+    const std::pair<double, double> floor{270.0, 300.0};
+    driver.Ask(fmt::format("down 0 {:.0f} {:.0f}", floor.first, floor.second));
+    driver.Step(2);
+    MoveBy(driver, floor, 0.0, 120.0, 2);
+    driver.Ask("up 0");
+    driver.Step(2);
+    const auto dragged = OnScreen(driver, "PackBox", boxPath);
+    ASSERT_TRUE(dragged);
+    EXPECT_GT(Moved(*dropped, *dragged), 20.0) << "the map takes fingers again";
+    EXPECT_EQ(driver.Errors(), 0);
+    EXPECT_EQ(driver.Quit(), 0);
+    fs::remove_all(data);
 }
 
 /// Quitting while the living room's old things wait, with none packed or with the mug in the box, and coming back.
