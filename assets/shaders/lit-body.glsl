@@ -41,7 +41,11 @@ in vec3 v_ambient;
 in vec4 v_shadow;
 
 void main() {
+#ifdef UNTEXTURED
+    vec4 albedo = v_color;
+#else
     vec4 albedo = v_color * texture(_MainTex, v_uv);
+#endif
     vec3 color = Light(albedo.rgb, normalize(v_normal), v_world, v_ambient, v_shadow);
     o_color = EncodeOutput(color, albedo.a * _Alpha);
 }

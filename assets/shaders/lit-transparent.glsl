@@ -4,6 +4,7 @@
 #pragma shadows off
 #pragma queue 3000
 #pragma property _Alpha 0.5
+#pragma untextured on
 #include "common.glsl"
 #include "lighting.glsl"
 #include "lit-body.glsl"

@@ -25,7 +25,11 @@ in vec4 v_color;
 in vec2 v_uv;
 
 void main() {
+#ifdef UNTEXTURED
+    vec4 color = v_color;
+#else
     vec4 color = v_color * texture(_MainTex, v_uv);
+#endif
     o_color = EncodeOutput(color.rgb, color.a);
 }
 #endif

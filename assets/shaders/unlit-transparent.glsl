@@ -4,5 +4,6 @@
 #pragma cull off
 #pragma shadows off
 #pragma queue 3000
+#pragma untextured on
 #include "common.glsl"
 #include "unlit-body.glsl"

@@ -39,6 +39,7 @@ struct DrawItem {
     const Renderer* renderer;
     const Mesh* mesh;
     const Material* material;
+    Shader* shader; // the material's, or its untextured twin when nothing gives it a texture
     std::uint32_t subMesh;
     int queue;
     float distance;      // along the camera's forward axis
@@ -79,6 +80,28 @@ void ReleaseDeviceObjects() {
     ParticlePass::Release();
 }
 
+// The program `material` draws with on `renderer`: its shader's untextured twin when neither the renderer's block,
+// the material nor the globals give "_MainTex" a texture other than plain white, since sampling white changes
+// nothing.
+Shader& ShaderFor(const Material& material, const Renderer& renderer) {
+    static const int mainTex = Shader::PropertyToID("_MainTex");
+    Shader& shader = material.GetShader();
+    Shader* twin = shader.Untextured();
+    if (twin == nullptr) {
+        return shader;
+    }
+    const auto textured = [](const ShaderValue* value) {
+        return value != nullptr && value->texture != nullptr && !value->texture->IsPlainWhite();
+    };
+    if (renderer.HasPropertyBlock() && textured(renderer.GetPropertyBlock().Values().Find(mainTex))) {
+        return shader;
+    }
+    if (textured(material.Values().Find(mainTex)) || textured(Shader::Globals().Find(mainTex))) {
+        return shader;
+    }
+    return *twin;
+}
+
 bool DrawOrderLess(const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) {
         return a.queue < b.queue;
@@ -92,8 +115,8 @@ bool DrawOrderLess(const DrawItem& a, const DrawItem& b) {
         }
         return a.order < b.order;
     }
-    const std::uint64_t shaderA = a.material->GetShader().SortKey();
-    const std::uint64_t shaderB = b.material->GetShader().SortKey();
+    const std::uint64_t shaderA = a.shader->SortKey();
+    const std::uint64_t shaderB = b.shader->SortKey();
     if (shaderA != shaderB) {
         return shaderA < shaderB;
     }
@@ -208,7 +231,8 @@ void CollectItems(const Camera& camera, const glm::mat4& viewProjection) {
             if (material == nullptr || subMeshes[i].indexCount == 0) {
                 continue;
             }
-            state.items.push_back({renderer, mesh, material, i, material->RenderQueue(), distance, index});
+            state.items.push_back({renderer, mesh, material, &ShaderFor(*material, *renderer), i,
+                                   material->RenderQueue(), distance, index});
         }
     }
     std::sort(state.items.begin(), state.items.end(), &DrawOrderLess);
@@ -231,7 +255,7 @@ void DrawItems(const std::vector<DrawItem>& items) {
         const DrawItem& item = items[index];
         const bool hasBlock = item.renderer->HasPropertyBlock();
         if (item.material != lastMaterial || hasBlock || lastBlockOwner != nullptr) {
-            shader = &item.material->GetShader();
+            shader = item.shader;
             const ShaderValues* block = hasBlock ? &item.renderer->GetPropertyBlock().Values() : nullptr;
             shader->Bind(item.material->Values(), block);
             GraphicsState::Apply(shader->State());
@@ -392,7 +416,8 @@ void RenderPipeline::DrawRenderer(const Renderer& renderer) {
     for (std::uint32_t i = 0; i < subMeshes.size(); ++i) {
         const Material* material = renderer.MaterialFor(i, *mesh);
         if (material != nullptr && subMeshes[i].indexCount != 0) {
-            state.embeddedItems.push_back({&renderer, mesh, material, i, material->RenderQueue(), 0.0f, i});
+            state.embeddedItems.push_back(
+                {&renderer, mesh, material, &ShaderFor(*material, renderer), i, material->RenderQueue(), 0.0f, i});
         }
     }
     std::sort(state.embeddedItems.begin(), state.embeddedItems.end(), &DrawOrderLess);

@@ -92,9 +92,21 @@ Shader& Shader::Find(std::string_view name) {
     auto it = registry.shaders.find(name);
     if (it == registry.shaders.end()) {
         ShaderSource source = ShaderSource::Load(RenderDevice::AssetsFolder() / "shaders", name);
+        std::unique_ptr<Shader> twin;
+        if (source.State().untextured) {
+            // Named like its file, for messages; kept under a key no file name can take.
+            twin.reset(new Shader(std::string(name), source.WithDefine("UNTEXTURED")));
+        }
         std::unique_ptr<Shader> shader(new Shader(std::string(name), std::move(source)));
         if (RenderDevice::IsInitialized()) {
             shader->Build();
+            if (twin != nullptr) {
+                twin->Build();
+            }
+        }
+        if (twin != nullptr) {
+            shader->_untextured = twin.get();
+            registry.shaders.emplace(std::string(name) + "/untextured", std::move(twin));
         }
         it = registry.shaders.emplace(std::string(name), std::move(shader)).first;
     }

@@ -36,6 +36,9 @@ public:
     int RenderQueue() const { return _source.State().queue; }
     /// A number fixed when the shader was first found, ordering shaders the same way in every run.
     std::uint64_t SortKey() const { return _sortKey; }
+    /// The twin that draws materials without "_MainTex" alike but skips the texture's sample; null when the file
+    /// declares none (`#pragma untextured on`).
+    Shader* Untextured() const { return _untextured; }
 
     /// A small number standing for a property name, equal for equal names within the run.
     static int PropertyToID(std::string_view name);
@@ -97,6 +100,7 @@ private:
     std::string _name;
     ShaderSource _source;
     std::uint64_t _sortKey;
+    Shader* _untextured = nullptr;
     unsigned _program = 0;
     std::uint64_t _generation = 0;
     std::vector<Uniform> _uniforms;

@@ -132,6 +132,8 @@ private:
             onOff(state.castsShadows);
         } else if (key == "batch") {
             onOff(state.batch);
+        } else if (key == "untextured") {
+            onOff(state.untextured);
         } else if (key == "queue") {
             int queue = 0;
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), queue);
@@ -212,11 +214,17 @@ ShaderSource ShaderSource::Parse(std::string_view text, std::string_view fileNam
 }
 
 std::string ShaderSource::VertexText() const {
-    return std::string(StagePreamble) + "#define VERTEX 1\n" + _body;
+    return std::string(StagePreamble) + _defines + "#define VERTEX 1\n" + _body;
 }
 
 std::string ShaderSource::FragmentText() const {
-    return std::string(StagePreamble) + "#define FRAGMENT 1\n" + _body;
+    return std::string(StagePreamble) + _defines + "#define FRAGMENT 1\n" + _body;
+}
+
+ShaderSource ShaderSource::WithDefine(std::string_view name) const {
+    ShaderSource source = *this;
+    source._defines += fmt::format("#define {} 1\n", name);
+    return source;
 }
 
 } // namespace engine

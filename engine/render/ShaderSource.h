@@ -23,6 +23,9 @@ struct RenderState {
     /// The shader reads positions and normals only through the object matrices, so small meshes may be drawn
     /// together moved into world space (`#pragma batch on`).
     bool batch = false;
+    /// The shader has a cheaper twin, built with `UNTEXTURED` defined, for materials that set no "_MainTex"
+    /// (`#pragma untextured on`): it skips the sample of the white texture that such materials read.
+    bool untextured = false;
     /// The render queue of materials that don't choose their own; 3000 and above draw as transparent.
     int queue = 2000;
 
@@ -43,6 +46,7 @@ public:
 ///   #pragma cull back|front|off      #pragma blend off|alpha|premultiplied|additive
 ///   #pragma zwrite on|off            #pragma ztest on|off
 ///   #pragma shadows on|off           #pragma queue N
+///   #pragma batch on|off             #pragma untextured on|off
 ///   #pragma property NAME V1 [V2 V3 V4]   (the value a uniform has when nothing sets it)
 class ShaderSource {
 public:
@@ -66,11 +70,15 @@ public:
     std::string VertexText() const;
     std::string FragmentText() const;
 
+    /// This source with `#define NAME 1` at the top of both stages.
+    ShaderSource WithDefine(std::string_view name) const;
+
     /// Whether `name` is a plain file name (letters, digits, '_', '-', '.', not starting with '.').
     static bool IsPlainName(std::string_view name);
 
 private:
     std::string _body;
+    std::string _defines;
     RenderState _state;
     std::vector<Default> _defaults;
 };

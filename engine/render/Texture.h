@@ -27,6 +27,8 @@ public:
 
     /// The device's name of the texture to sample, made on demand; 0 without device. For the renderer.
     virtual unsigned NativeHandle() = 0;
+    /// Whether every texel the device holds now reads as opaque white, so that sampling it changes nothing.
+    virtual bool IsPlainWhite() const { return false; }
 
 protected:
     Texture() = default;

@@ -130,6 +130,8 @@ void Texture2D::Upload() {
     const GlFormat gl = ToGl(_format, _srgb);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, gl.internalFormat, _width, _height, 0, gl.format, GL_UNSIGNED_BYTE, _pixels.data());
+    _white = _format == TextureFormat::RGBA32 &&
+             std::all_of(_pixels.begin(), _pixels.end(), [](std::uint8_t byte) { return byte == 255; });
     _dirty = false;
 }
 

@@ -56,6 +56,8 @@ public:
     static std::shared_ptr<Texture2D> LoadFromFile(const std::filesystem::path& path, bool srgb = true);
 
     unsigned NativeHandle() override;
+    /// True once an all-white RGBA image is uploaded, until its pixels change.
+    bool IsPlainWhite() const override { return _white && !_dirty; }
 
 private:
     void Upload();
@@ -63,6 +65,7 @@ private:
     TextureFormat _format;
     bool _srgb;
     bool _dirty = true;
+    bool _white = false; // what was last uploaded
     std::vector<std::uint8_t> _pixels;
 };
 

@@ -113,6 +113,45 @@ TEST_F(RenderPipelineTest, PropertyBlockTintsOneRendererWithoutTouchingTheShared
     EXPECT_EQ(material->GetMainColor(), Color::White());
 }
 
+// Materials without a texture draw with the cheaper untextured program; a texture given by the material or by a
+// renderer's block still shows, and a white one looks exactly like none.
+TEST_F(RenderPipelineTest, TexturesShowFromMaterialOrBlockAndWhiteLooksLikeNone) {
+    FrontCamera();
+    RenderSettings::SetAmbientSkyColor(Color{0.6f, 0.5f, 0.4f, 1.0f});
+    RenderSettings::SetAmbientGroundColor(Color{0.2f, 0.3f, 0.4f, 1.0f});
+    const auto plain = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        auto texture = std::make_shared<Texture2D>(1, 1);
+        texture->SetPixel(0, 0, {r, g, b, 255});
+        return texture;
+    };
+    const Color tint{0.9f, 0.7f, 0.5f, 1.0f};
+    auto untextured = Material::Load("default")->Clone();
+    auto white = Material::Load("default")->Clone();
+    auto whiteTexture = plain(255, 255, 255);
+    white->SetMainTexture(whiteTexture);
+    AddBox("None", {-1.2f, 0, 0}, {0.6f, 0.6f, 0.6f}, tint, untextured);
+    AddBox("White", {0, 0, 0}, {0.6f, 0.6f, 0.6f}, tint, white);
+    SceneObject& blocked = AddBox("Block", {1.2f, 0, 0}, {0.6f, 0.6f, 0.6f}, Color::White(), untextured);
+    MaterialPropertyBlock block;
+    block.SetTexture("_MainTex", plain(0, 0, 255));
+    blocked.GetComponent<MeshRenderer>()->SetPropertyBlock(block);
+    const auto image = Draw();
+    const auto at = [&](float x) {
+        const Vector3 point = Camera::AllCameras()[0]->WorldToScreenPoint({x, 0, 0});
+        return At(*image, int(point.x), int(point.y));
+    };
+    EXPECT_EQ(at(-1.2f), at(0.0f));
+    EXPECT_GT(at(0.0f)[0], 40);
+    const auto blue = at(1.2f);
+    EXPECT_LT(blue[0], 8);
+    EXPECT_LT(blue[1], 8);
+    EXPECT_GT(blue[2], 40);
+    EXPECT_TRUE(whiteTexture->IsPlainWhite());
+    whiteTexture->SetPixel(0, 0, {255, 254, 255, 255});
+    EXPECT_FALSE(whiteTexture->IsPlainWhite());
+    EXPECT_FALSE(plain(255, 255, 255)->IsPlainWhite()); // until it reaches the device
+}
+
 TEST_F(RenderPipelineTest, ChangedMeshIsUploadedAgainBeforeItsNextDraw) {
     FrontCamera();
     SceneObject& box = AddBox("Box", {0, 0, 0}, {1, 1, 1}, Red);

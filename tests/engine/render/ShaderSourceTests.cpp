@@ -34,16 +34,18 @@ protected:
 };
 
 TEST_F(ShaderSourceTest, PragmasSetTheRenderStateAndLeaveTheText) {
-    const auto source = ShaderSource::Parse("#pragma cull front\n#pragma blend alpha\n#pragma zwrite off\n"
-                                            "#pragma shadows off\n#pragma batch on\n#pragma queue 3100\n"
-                                            "#pragma property _Color 1 0.5 0 1\nvoid main() {}\n",
-                                            "test.glsl", _folder);
+    const auto source =
+        ShaderSource::Parse("#pragma cull front\n#pragma blend alpha\n#pragma zwrite off\n"
+                            "#pragma shadows off\n#pragma batch on\n#pragma untextured on\n#pragma queue 3100\n"
+                            "#pragma property _Color 1 0.5 0 1\nvoid main() {}\n",
+                            "test.glsl", _folder);
     EXPECT_EQ(source.State().cull, RenderState::Cull::Front);
     EXPECT_EQ(source.State().blend, RenderState::Blend::Alpha);
     EXPECT_FALSE(source.State().depthWrite);
     EXPECT_TRUE(source.State().depthTest);
     EXPECT_FALSE(source.State().castsShadows);
     EXPECT_TRUE(source.State().batch);
+    EXPECT_TRUE(source.State().untextured);
     EXPECT_EQ(source.State().queue, 3100);
     ASSERT_EQ(source.Defaults().size(), 1u);
     EXPECT_EQ(source.Defaults()[0].name, "_Color");
@@ -52,6 +54,11 @@ TEST_F(ShaderSourceTest, PragmasSetTheRenderStateAndLeaveTheText) {
     EXPECT_TRUE(source.VertexText().starts_with("#version 300 es\n"));
     EXPECT_NE(source.VertexText().find("#define VERTEX"), std::string::npos);
     EXPECT_NE(source.FragmentText().find("#define FRAGMENT"), std::string::npos);
+    EXPECT_EQ(source.FragmentText().find("UNTEXTURED"), std::string::npos);
+    const auto twin = source.WithDefine("UNTEXTURED");
+    EXPECT_NE(twin.VertexText().find("#define UNTEXTURED 1\n"), std::string::npos);
+    EXPECT_NE(twin.FragmentText().find("#define UNTEXTURED 1\n"), std::string::npos);
+    EXPECT_EQ(twin.Body(), source.Body());
 }
 
 TEST_F(ShaderSourceTest, IncludesPasteEachFileOnce) {
