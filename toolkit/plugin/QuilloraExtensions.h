@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "framework/hosting/IAppHostBuilder.h"
+#include "framework/hosting/SceneLoadActions.h"
 #include "toolkit/plugin/QuilloraConfig.h"
+#include "ui/screens/UIScreenLayout.h"
 
 namespace quillora {
 
@@ -17,6 +19,14 @@ public:
                                                 const std::function<void(QuilloraConfig&)>& action);
     /// With `config`.
     static vantor::IAppHostBuilder& AddQuillora(vantor::IAppHostBuilder& builder, QuilloraConfig config);
+
+    /// Loads the scene of the screen class TScreen (named after the class) as an initialise step, when the run began
+    /// with a single scene open or when `force` is set.
+    template <class TScreen>
+    static vantor::IAppHostBuilder& LoadScene(vantor::IAppHostBuilder& builder, bool force = false) {
+        return vantor::application_host::SceneLoadActions::LoadScene(
+            builder, ui::UIScreenLayout::GetSceneName<TScreen>(), force);
+    }
 };
 
 } // namespace quillora

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 #include "framework/hosting/AppHostBuilderExtensions.h"
 #include "framework/hosting/CommonAppHostBuilder.h"
 #include "framework/ioc/ServiceFluentDescriptorExtensions.h"
@@ -166,6 +167,22 @@ TEST_F(QuilloraPluginTest, TheScreensStackingValuesReachTheScreenLayoutBeforeAny
     EXPECT_EQ(ui::UIScreenLayout::GetMaxOrder() + 1, 6); // the first screen's order
     EXPECT_EQ(ui::UIScreenLayout::PlaneDistance(), 800.0f);
     EXPECT_EQ(ui::UIScreenLayout::PlaneDistanceStep(), -5.0f);
+}
+
+// A screen class; its scene carries its name.
+struct PromoScreen {};
+
+TEST_F(QuilloraPluginTest, LoadSceneLoadsTheScreensSceneBeforeLaunch) {
+    engine::Scenes::SetSource(
+        +[](engine::Scene& scene, std::string_view name) { scene.CreateObject(std::string(name) + " root"); });
+    bool loadedAtLaunch = false;
+    QuilloraExtensions::LoadScene<PromoScreen>(builder, true);
+    vantor::AddAppLaunchAction(builder, [&loadedAtLaunch](vantor::IAppHost&) {
+        const engine::Scene* promo = engine::Scenes::Find("PromoScreen");
+        loadedAtLaunch = promo != nullptr && promo->IsLoaded();
+    });
+    ASSERT_TRUE(RunHost());
+    EXPECT_TRUE(loadedAtLaunch);
 }
 
 TEST(QuilloraAssetsTest, TheGamesAssetNamesTheBackButtonAction) {
