@@ -49,6 +49,7 @@ void CommonAlert::Describe(engine::TypeBuilder<CommonAlert>& type) {
     type.Field("_contentCanvasGroup", &CommonAlert::_contentCanvasGroup);
     type.Field("_shade", &CommonAlert::_shade);
     type.Field("_textView", &CommonAlert::_textView);
+    type.Field("_localizedText", &CommonAlert::_localizedText);
     type.Field("_loadingIndicator", &CommonAlert::_loadingIndicator);
 }
 
@@ -65,9 +66,21 @@ void CommonAlert::ShowText() {
     if (!_textView) {
         return;
     }
-    // A localised text falls back to the message until the key is looked up.
-    const std::string text = Options().Message.value_or(std::string());
-    _textView->SetText(text);
+    const std::string message = Options().Message.value_or(std::string());
+    std::string text = message;
+    if (ui::LocalizedTextModule* localized = _localizedText.Get()) {
+        // A key is looked up in the current culture, with the message as its text when the key has none.
+        if (Options().LocalizationKey.has_value()) {
+            localized->RemoveCustomText();
+            localized->SetKey(*Options().LocalizationKey, message);
+        } else {
+            localized->SetCustomText(message);
+        }
+        localized->UpdateView(true);
+        text = localized->Text();
+    } else {
+        _textView->SetText(text);
+    }
     _textView->GetSceneObject().SetActive(!text.empty());
 }
 

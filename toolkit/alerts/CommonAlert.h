@@ -4,6 +4,7 @@
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector3.h"
 #include "toolkit/alerts/Alert.h"
+#include "ui/localisation/LocalizedTextModule.h"
 
 namespace engine {
 class CanvasGroup;
@@ -43,6 +44,7 @@ private:
     engine::Ref<engine::CanvasGroup> _contentCanvasGroup;
     engine::Ref<engine::Image> _shade;
     engine::Ref<engine::Text> _textView;
+    engine::Ref<ui::LocalizedTextModule> _localizedText;
     engine::Ref<engine::SceneObject> _loadingIndicator;
     engine::Vector3 _visiblePosition;
     engine::Vector3 _invisiblePosition;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/types/TypeBuilder.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -101,6 +102,7 @@ void ChildrenTransformFreezer::KeepColliders() {
     ShiftCenters<engine::BoxCollider>(object, offset);
     ShiftCenters<engine::SphereCollider>(object, offset);
     ShiftCenters<engine::CapsuleCollider>(object, offset);
+    ShiftCenters<engine::NavMeshObstacle>(object, offset);
 }
 
 } // namespace zorn

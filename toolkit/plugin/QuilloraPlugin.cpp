@@ -3,7 +3,9 @@
 #include "toolkit/alerts/AlertsService.h"
 #include "toolkit/audio/AudioService.h"
 #include "toolkit/haptics/HapticService.h"
+#include "toolkit/input/InputMapBackButtonController.h"
 #include "toolkit/input/UserInputService.h"
+#include "toolkit/plugin/QuilloraAssets.h"
 #include "toolkit/save/QuillGameSaveData.h"
 #include "ui/screens/UIScreenLayout.h"
 #include "ui/services/ads/AdsService.h"
@@ -26,7 +28,7 @@ engine::Task<void> QuilloraPlugin::ConfigureAsync(std::shared_ptr<vantor::IAppHo
 engine::Task<void> QuilloraPlugin::RunAsync(std::shared_ptr<vantor::IAppHost> appHost, vantor::AppHostLayer,
                                             engine::CancellationToken) {
     if (_useDefaultUserInputService) {
-        UserInputService::TryRunDefaultService(appHost, _config.UserInputService);
+        UserInputService::TryRunDefaultService(appHost, WithAssetBackButton(_config.UserInputService));
     }
     if (_useDefaultAdsService) {
         ads::AdsService::TryRunDefaultService(appHost);
@@ -38,6 +40,19 @@ engine::Task<void> QuilloraPlugin::RunAsync(std::shared_ptr<vantor::IAppHost> ap
     app_review::AppReviewService::Instance().Run(&_config.AppReviewService);
     ApplySavedSwitches();
     return engine::Task<void>::Completed();
+}
+
+UserInputServiceConfig QuilloraPlugin::WithAssetBackButton(const UserInputServiceConfig& config) {
+    UserInputServiceConfig result = config;
+    if (result.BackButtonController == nullptr) {
+        // The default controller listens to the back-button action of the toolkit's input actions when they have
+        // one; without it, the controller makes its own action over the back key.
+        const std::shared_ptr<QuilloraAssets> assets = QuilloraAssets::Instance();
+        if (engine::InputAction* action = assets != nullptr ? assets->BackButtonAction() : nullptr) {
+            result.BackButtonController = std::make_shared<InputMapBackButtonController>(*action);
+        }
+    }
+    return result;
 }
 
 void QuilloraPlugin::ApplySavedSwitches() const {

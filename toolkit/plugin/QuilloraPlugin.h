@@ -28,6 +28,8 @@ public:
 
 private:
     void ApplySavedSwitches() const;
+    /// `config`, with the default back-button controller over the toolkit assets' back-button action when none is set.
+    static UserInputServiceConfig WithAssetBackButton(const UserInputServiceConfig& config);
 
     QuilloraConfig _config;
     bool _useDefaultUserInputService = false;

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/types/Json.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
@@ -66,6 +67,7 @@ protected:
     engine::SceneObject& parent = scene.CreateObject("Parent");
     engine::SceneObject& child = parent.CreateChild("Child");
     engine::BoxCollider& box = parent.AddComponent<engine::BoxCollider>();
+    engine::NavMeshObstacle& obstacle = parent.AddComponent<engine::NavMeshObstacle>();
     ChildrenTransformFreezer& freezer = parent.AddComponent<ChildrenTransformFreezer>();
 };
 
@@ -77,6 +79,7 @@ TEST_F(FreezerTest, ChildrenAndCollidersStayPutWhileTheParentMovesTurnsAndScales
     engine::FrameLoop::RunFrame(Frame, false);
     EXPECT_TRUE(Near(child.GetTransform().Position(), childWorld));
     EXPECT_TRUE(Near(box.Center(), {-3, 0, -2}));
+    EXPECT_TRUE(Near(obstacle.Center(), {-3, 0, -2}));
 
     parent.GetTransform().SetLocalEulerAngles({0, 90, 0});
     parent.GetTransform().SetLocalScale({2, 2, 2});

@@ -23,6 +23,7 @@
 #include "toolkit/input/UserInputServiceConfig.h"
 #include "toolkit/kit/KitFixture.h"
 #include "toolkit/vfx/UiFloater.h"
+#include "ui/localisation/LocalizedTextModule.h"
 
 namespace quillora {
 namespace {
@@ -47,6 +48,7 @@ protected:
         engine::Types::Register<AlertsController>("AlertsController");
         engine::Types::Register<CommonAlert>("CommonAlert");
         engine::Types::Register<UiFloater>("UiFloater");
+        engine::Types::Register<ui::LocalizedTextModule>("LocalizedTextModule");
         engine::Scenes::SetActive(scene);
         vantor::AddAppInitializeAction(builder, [this](vantor::IAppHost& host) {
             std::shared_ptr<vantor::IAppHost> shared = vantor::AppHost::Instance();
@@ -134,6 +136,24 @@ TEST_F(AlertsTest, AnAlertDestroyedWithoutClosingLeavesTheListAndTheBackButton) 
     EXPECT_TRUE(Common().ActiveAlerts().empty());
     back->Press(); // nothing left to answer
     EXPECT_FALSE(alert);
+}
+
+TEST_F(AlertsTest, AMessageIsACustomTextAndAKeyIsLookedUpWithTheMessageAsItsFallback) {
+    engine::Ref<IAlert> plain = AlertsServiceExtensions::ShowMessage(Alerts(), "Saved!", 0.0f);
+    auto* plainText = View(plain).GetSceneObject().Find("Content/Text")->GetComponent<ui::LocalizedTextModule>();
+    ASSERT_NE(plainText, nullptr);
+    EXPECT_TRUE(plainText->HasCustomText());
+    EXPECT_FALSE(plainText->HasKey());
+    EXPECT_EQ(plainText->Text(), "Saved!");
+
+    engine::Ref<IAlert> keyed =
+        AlertsServiceExtensions::ShowMessage(Alerts(), "Saving failed", "alerts.save_failed", 0.0f);
+    engine::SceneObject& keyedObject = View(keyed).GetSceneObject();
+    auto* keyedText = keyedObject.Find("Content/Text")->GetComponent<ui::LocalizedTextModule>();
+    EXPECT_FALSE(keyedText->HasCustomText());
+    EXPECT_EQ(keyedText->Key(), "alerts.save_failed");
+    EXPECT_EQ(keyedText->InactiveServiceText(), "Saving failed");
+    EXPECT_TRUE(keyedObject.Find("Content/Text")->ActiveSelf());
 }
 
 TEST_F(AlertsTest, AnEmptyMessageHidesTheTextAndAHintHasNoShade) {

@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/input/InputAction.h"
+#include "engine/input/InputDevices.h"
+#include "engine/input/InputSystem.h"
 #include "framework/hosting/AppHostBuilderExtensions.h"
 #include "framework/hosting/CommonAppHostBuilder.h"
 #include "framework/ioc/ServiceFluentDescriptorExtensions.h"
@@ -14,6 +18,8 @@
 #include "toolkit/alerts/CommonAlertsService.h"
 #include "toolkit/audio/AudioService.h"
 #include "toolkit/haptics/HapticService.h"
+#include "toolkit/input/IBackButtonHandler.h"
+#include "toolkit/input/IBackButtonPressedEventArgs.h"
 #include "toolkit/input/UserInputService.h"
 #include "toolkit/kit/KitFixture.h"
 #include "toolkit/plugin/QuilloraAssets.h"
@@ -183,6 +189,47 @@ TEST_F(QuilloraPluginTest, LoadSceneLoadsTheScreensSceneBeforeLaunch) {
     });
     ASSERT_TRUE(RunHost());
     EXPECT_TRUE(loadedAtLaunch);
+}
+
+TEST_F(QuilloraPluginTest, TheDefaultBackButtonControllerListensToTheAssetsBackButtonAction) {
+    const char* source = std::getenv("NOOKWISE_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const std::filesystem::path root = std::getenv("NOOKWISE_ASSETS");
+    for (const char* file : {"resources/QuilloraAssets.json", "input/QuilloraInputActions.json"}) {
+        std::filesystem::create_directories((root / file).parent_path());
+        std::filesystem::copy_file(std::filesystem::path(source) / "assets" / file, root / file,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    engine::InputSystem::Install();
+    QuilloraExtensions::AddQuillora(builder);
+    ASSERT_TRUE(RunHost());
+    engine::InputAction* action = QuilloraAssets::Instance()->BackButtonAction();
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(action->IsEnabled()) << "the controller enables the action it listens to";
+
+    struct Counting final : IBackButtonHandler {
+        void OnBackButtonPressed(IBackButtonPressedEventArgs& args) override {
+            ++presses;
+            args.SetResult(BackButtonPressedEventResult::Suppress);
+        }
+        const engine::Lifetime& GetLifetime() const { return lifetime; }
+        engine::Lifetime lifetime;
+        int presses = 0;
+    } handler;
+    UserInputService::Instance()->BackButtonController()->Add(handler);
+    const auto tapBack = [] {
+        engine::InputDevices::InjectKey("escape", true);
+        Step(1);
+        engine::InputDevices::InjectKey("escape", false);
+        Step(1);
+    };
+    tapBack();
+    EXPECT_EQ(handler.presses, 1);
+    action->Disable();
+    tapBack();
+    EXPECT_EQ(handler.presses, 1) << "with the assets' action off, the back key no longer reaches the stack";
+    action->Enable();
+    UserInputService::Instance()->BackButtonController()->Remove(handler);
 }
 
 TEST(QuilloraAssetsTest, TheGamesAssetNamesTheBackButtonAction) {
