@@ -80,9 +80,11 @@ public:
     /// is destroyed `ScreenClosed` is raised with `result` and cleared.
     virtual void Close(TResult result = {}) {
         ClosingStarted();
-        auto closed = std::make_shared<engine::Event<const TResult&>>(std::move(ScreenClosed));
-        ScreenClosed.Clear();
-        UnloadScene([closed, result = std::move(result)] {
+        if (_unloadedEvent) {
+            return;
+        }
+        _unloadedEvent = std::make_shared<engine::Event<const TResult&>>();
+        UnloadScene([closed = _unloadedEvent, result = std::move(result)] {
             closed->Raise(result);
             closed->Clear();
         });
@@ -99,6 +101,16 @@ protected:
     void HandleDestroyed() override {
         _screenShown = {};
         ScreenClosing.Clear();
+        if (_unloadedEvent) {
+            // The unload ends after the screen is gone; its subscribers, also those that came while it unloaded,
+            // go with the event it raises.
+            auto closed = std::make_shared<engine::Event<const TResult&>>(std::move(ScreenClosed));
+            ScreenClosed.Clear();
+            _unloadedEvent->SubscribeFor(engine::ApplicationLifetime(), [closed](const TResult& result) {
+                closed->Raise(result);
+                closed->Clear();
+            });
+        }
         UIScreenCore::HandleDestroyed();
     }
 
@@ -160,6 +172,8 @@ private:
     }
 
     ShownCallback _screenShown;
+    /// Raised by the unload that the first `Close` started, once the screen is gone; none before it.
+    std::shared_ptr<engine::Event<const TResult&>> _unloadedEvent;
 };
 
 } // namespace quillora::ui

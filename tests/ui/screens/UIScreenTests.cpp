@@ -165,6 +165,22 @@ TEST_F(UIScreenTest, ReloadAndShowReplacesTheOpenScreenOnceItIsGone) {
     EXPECT_EQ(open[0]->opened, 2);
 }
 
+TEST_F(UIScreenTest, WhoSubscribesWhileTheScreenUnloadsHearsTheResultAndReloadStillShowsTheNewOne) {
+    NumberScreen::Show(1);
+    Frame();
+    NumberScreen& screen = *OpenNumberScreens().front();
+    std::vector<std::string> results;
+    screen.Close("first");
+    screen.ScreenClosed.SubscribeFor(engine::ApplicationLifetime(),
+                                     [&results](const std::string& result) { results.push_back(result); });
+    NumberScreen::ReloadAndShow(2);
+    Frame(3);
+    EXPECT_EQ(results, std::vector<std::string>{"first"});
+    const auto open = OpenNumberScreens();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0]->opened, 2);
+}
+
 TEST_F(UIScreenTest, TransitShadowCoversTheLoadAndLiftsWhenTheScreenOpens) {
     UIShadow& shadow = AddHud();
     bool transit = false;
