@@ -1,8 +1,11 @@
 #include "game/screens/settings/SettingsScreen.h"
 
+#include <array>
+
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/ContentSizeFitter.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/VerticalLayoutGroup.h"
 #include "engine/core/Time.h"
@@ -134,6 +137,7 @@ void SettingsScreen::OnLoaded(std::shared_ptr<Input> input) {
         _homeButton->OnClick.Subscribe(*this, [this] { OnHomeButtonClicked(); });
     }
     ConfigureForMode();
+    StackButtons();
     if (TutorialController* tutorials = Tutorials()) {
         _cachedTutorialVisible = tutorials->Visible();
         tutorials->SetVisible(false);
@@ -184,6 +188,30 @@ void SettingsScreen::ConfigureForMode() {
     SetActive(_privacyPolicyButton.Get(), true);
     if (_privacyPolicyButton) {
         _privacyPolicyButton->OnClick.Subscribe(*this, [this] { OnPrivacyPolicyButtonClicked(); });
+    }
+}
+
+void SettingsScreen::StackButtons() {
+    // The column's first two places are those of the restart and home buttons; the shown buttons take the places
+    // from the top, so that the home map's home button does not sit under the privacy-policy button.
+    const std::array<quillora::ui::QuillButton*, 4> column{_restartButton.Get(), _homeButton.Get(), _gdprButton.Get(),
+                                                           _privacyPolicyButton.Get()};
+    auto* first = column[0] != nullptr ? column[0]->GetSceneObject().GetComponent<engine::RectTransform>() : nullptr;
+    auto* second = column[1] != nullptr ? column[1]->GetSceneObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (first == nullptr || second == nullptr) {
+        return;
+    }
+    const engine::Vector2 top = first->AnchoredPosition();
+    const engine::Vector2 step = second->AnchoredPosition() - top;
+    float slot = 0.0f;
+    for (quillora::ui::QuillButton* button : column) {
+        if (button == nullptr || !button->GetSceneObject().ActiveSelf()) {
+            continue;
+        }
+        if (auto* rect = button->GetSceneObject().GetComponent<engine::RectTransform>()) {
+            rect->SetAnchoredPosition(top + step * slot);
+        }
+        slot += 1.0f;
     }
 }
 
