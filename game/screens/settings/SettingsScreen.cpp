@@ -18,6 +18,7 @@
 #include "framework/ioc/ServiceSingleton.h"
 #include "game/manager/GameManager.h"
 #include "game/records/GameSaveData.h"
+#include "game/screens/home/HomeScreen.h"
 #include "game/screens/hud/GameHudManager.h"
 #include "game/tutorials/framework/TutorialController.h"
 #include "pelora/Pelora.h"
@@ -272,11 +273,17 @@ void SettingsScreen::OnRestartButtonClicked() {
 void SettingsScreen::OnHomeButtonClicked() {
     Close();
     GameHudManager* hud = GameHudManager::Instance();
-    if (GetHomeScreen() != nullptr) {
+    if (engine::SceneObject* homeObject = GetHomeScreen()) {
+        // Over the home map the button closes the home, which gives the city back.
         if (hud != nullptr) {
             hud->SetLevelControlsVisible(false);
         }
-    } else if (hud != nullptr) {
+        if (home::HomeScreen* home = homeObject->GetComponentInChildren<home::HomeScreen>(true)) {
+            home->CloseScene();
+        }
+        return;
+    }
+    if (hud != nullptr) {
         hud->HideAllUI();
     }
     if (GameManager* manager = GameManager::Instance()) {
