@@ -1,8 +1,11 @@
 #include "game/screens/settings/SettingsScreen.h"
 
+#include <array>
+
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/ContentSizeFitter.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/VerticalLayoutGroup.h"
 #include "engine/core/Time.h"
@@ -15,6 +18,7 @@
 #include "framework/ioc/ServiceSingleton.h"
 #include "game/manager/GameManager.h"
 #include "game/records/GameSaveData.h"
+#include "game/screens/home/HomeScreen.h"
 #include "game/screens/hud/GameHudManager.h"
 #include "game/tutorials/framework/TutorialController.h"
 #include "pelora/Pelora.h"
@@ -134,6 +138,7 @@ void SettingsScreen::OnLoaded(std::shared_ptr<Input> input) {
         _homeButton->OnClick.Subscribe(*this, [this] { OnHomeButtonClicked(); });
     }
     ConfigureForMode();
+    StackButtons();
     if (TutorialController* tutorials = Tutorials()) {
         _cachedTutorialVisible = tutorials->Visible();
         tutorials->SetVisible(false);
@@ -184,6 +189,30 @@ void SettingsScreen::ConfigureForMode() {
     SetActive(_privacyPolicyButton.Get(), true);
     if (_privacyPolicyButton) {
         _privacyPolicyButton->OnClick.Subscribe(*this, [this] { OnPrivacyPolicyButtonClicked(); });
+    }
+}
+
+void SettingsScreen::StackButtons() {
+    // The column's first two places are those of the restart and home buttons; the shown buttons take the places
+    // from the top, so that the home map's home button does not sit under the privacy-policy button.
+    const std::array<quillora::ui::QuillButton*, 4> column{_restartButton.Get(), _homeButton.Get(), _gdprButton.Get(),
+                                                           _privacyPolicyButton.Get()};
+    auto* first = column[0] != nullptr ? column[0]->GetSceneObject().GetComponent<engine::RectTransform>() : nullptr;
+    auto* second = column[1] != nullptr ? column[1]->GetSceneObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (first == nullptr || second == nullptr) {
+        return;
+    }
+    const engine::Vector2 top = first->AnchoredPosition();
+    const engine::Vector2 step = second->AnchoredPosition() - top;
+    float slot = 0.0f;
+    for (quillora::ui::QuillButton* button : column) {
+        if (button == nullptr || !button->GetSceneObject().ActiveSelf()) {
+            continue;
+        }
+        if (auto* rect = button->GetSceneObject().GetComponent<engine::RectTransform>()) {
+            rect->SetAnchoredPosition(top + step * slot);
+        }
+        slot += 1.0f;
     }
 }
 
@@ -244,11 +273,17 @@ void SettingsScreen::OnRestartButtonClicked() {
 void SettingsScreen::OnHomeButtonClicked() {
     Close();
     GameHudManager* hud = GameHudManager::Instance();
-    if (GetHomeScreen() != nullptr) {
+    if (engine::SceneObject* homeObject = GetHomeScreen()) {
+        // Over the home map the button closes the home, which gives the city back.
         if (hud != nullptr) {
             hud->SetLevelControlsVisible(false);
         }
-    } else if (hud != nullptr) {
+        if (home::HomeScreen* home = homeObject->GetComponentInChildren<home::HomeScreen>(true)) {
+            home->CloseScene();
+        }
+        return;
+    }
+    if (hud != nullptr) {
         hud->HideAllUI();
     }
     if (GameManager* manager = GameManager::Instance()) {

@@ -86,6 +86,7 @@ protected:
 private:
     void InitToggles();
     void ConfigureForMode();
+    void StackButtons();
     void AnimateIn();
     void RestoreAfterClose();
 

@@ -179,6 +179,27 @@ TEST(HomeProcess, OneStarTooFewForTheSecondObjectSaysSoAndTakesNothing) {
     fs::remove_all(data);
 }
 
+TEST(HomeProcess, TheSettingsHomeButtonClosesTheHomeAndGivesTheTownBack) {
+    const fs::path data = FreshFolder("home", "settings");
+    SeedSave(data, PlentyOfStars, LivingRoomDone());
+    DriverProcess driver(data, {"--seed", "3"});
+    OpenTheHome(driver);
+    ASSERT_FALSE(driver.Find("HomeScreen").empty());
+    ASSERT_TRUE(driver.Tap("/Settings"));
+    driver.Step(MessageFrames);
+    ASSERT_TRUE(driver.Tap("Face/HomeButton"));
+    driver.Step(HomeOpenFrames);
+    EXPECT_TRUE(driver.Find("HomeScreen").empty());
+    EXPECT_FALSE(driver.Find("CityScreen").empty());
+    // The town takes taps again: its home button opens the home once more.
+    ASSERT_TRUE(driver.Tap("CityScreen/Buttons/Home"));
+    driver.Step(HomeOpenFrames);
+    EXPECT_FALSE(driver.Find("HomeScreen").empty());
+    EXPECT_EQ(driver.Errors(), 0);
+    driver.Ask("quit");
+    fs::remove_all(data);
+}
+
 /// Frames from a tap on the first pin to the moments at which the player quits: while the pin's stars fly, while
 /// the shop slides in, and once it shows.
 class QuitDuringPurchase : public ::testing::TestWithParam<int> {};
