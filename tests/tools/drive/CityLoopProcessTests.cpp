@@ -101,8 +101,9 @@ void PlayLeg(std::size_t leg, bool last) {
     DriverProcess game(data, {"--seed", std::to_string(7 + leg)});
     const Catalogue catalogue(game);
     ASSERT_FALSE(catalogue.rooms.empty());
-    // A fresh folder has no record until the game writes its first.
-    const json start = game.Record().is_object() ? game.Record() : json::object();
+    // The record stands as the last leg left it once the game has started and shows the city.
+    ASSERT_TRUE(game.Ask("play city").value("ok", false));
+    const json start = game.Record();
     std::set<std::string> played;
     for (const json& id : start.value("_completedLevels", json::array())) {
         played.insert(id.get<std::string>());
