@@ -91,12 +91,13 @@ bool PopupShown(const stowly::city::CityScreen& city) {
     return (intro != nullptr && intro->IsShown()) || (popup != nullptr && popup->IsShown());
 }
 
-/// Where the level stands in the game's list of rooms, the VIP rooms after the main ones; past both lists for one that
-/// is on neither.
+/// Where the level stands in the game's list of rooms, the VIP rooms before the main ones; past both lists for one that
+/// is on neither. A VIP order shows only once its recharge has passed since the last VIP room, so a player who wants
+/// every room takes it while it shows: left for last, the second VIP room would wait behind rooms played again.
 std::size_t PlaceInTheLevelList(const stowly::LevelSettings& level) {
     const stowly::GameSettings& settings = *stowly::GameSettings::Instance();
     std::size_t at = 0;
-    for (const auto* queue : {&settings.MainLevels(), &settings.VipLevels()}) {
+    for (const auto* queue : {&settings.VipLevels(), &settings.MainLevels()}) {
         for (const auto& entry : *queue) {
             if (entry != nullptr && entry->Id() == level.Id()) {
                 return at;
