@@ -99,7 +99,8 @@ private:
     // The city (TouchPlayerCity.cpp) -------------------------------------------------------------------------
     /// Taps through the first visit's conversation while a message shows.
     bool AdvanceIntroduction();
-    /// Taps the pin of an order, plain orders before VIP ones; false while a popup or the introduction shows.
+    /// Taps the pin of an order, rooms never finished first and among them a VIP one first; false while a popup or the
+    /// introduction shows.
     bool TapAnOrderPin();
     /// Drags the map so that the pin of an order comes towards the middle of the screen.
     bool DragTheMapTowardsAnOrder(const stowly::city::CityScreen& city);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "engine/canvas/EventSystem.h"
@@ -91,12 +92,13 @@ bool PopupShown(const stowly::city::CityScreen& city) {
     return (intro != nullptr && intro->IsShown()) || (popup != nullptr && popup->IsShown());
 }
 
-/// Where the level stands in the game's list of rooms, the VIP rooms after the main ones; past both lists for one that
-/// is on neither.
+/// Where the level stands in the game's list of rooms, the VIP rooms before the main ones; past both lists for one that
+/// is on neither. A VIP order shows only once its recharge has passed since the last VIP room, so a player who wants
+/// every room takes it while it shows: left for last, the second VIP room would wait behind rooms played again.
 std::size_t PlaceInTheLevelList(const stowly::LevelSettings& level) {
     const stowly::GameSettings& settings = *stowly::GameSettings::Instance();
     std::size_t at = 0;
-    for (const auto* queue : {&settings.MainLevels(), &settings.VipLevels()}) {
+    for (const auto* queue : {&settings.VipLevels(), &settings.MainLevels()}) {
         for (const auto& entry : *queue) {
             if (entry != nullptr && entry->Id() == level.Id()) {
                 return at;
@@ -167,6 +169,24 @@ std::vector<Pin> ReachablePins(const stowly::city::CityScreen& city) {
     return ByPlayingRank(std::move(pins));
 }
 
+/// The building whose order the player takes first among those whose pin shows and takes taps, on the screen or off
+/// it; null when no pin shows.
+const stowly::city::MapObject* FirstShownOrder(const stowly::city::CityScreen& city) {
+    stowly::city::CityMap* map = city.Map();
+    if (map == nullptr) {
+        return nullptr;
+    }
+    for (stowly::city::MapObject* building : ByPlayingRank(map->GetMapObjectsWithOrder())) {
+        const stowly::city::MapObjectButtonAnchor* anchor = building->ButtonAnchor();
+        const stowly::city::MapObjectButton* pin = anchor != nullptr ? anchor->Button() : nullptr;
+        const quillora::ui::QuillButton* button = pin != nullptr ? pin->Button() : nullptr;
+        if (button != nullptr && button->IsActiveAndEnabled() && button->IsInteractable()) {
+            return building;
+        }
+    }
+    return nullptr;
+}
+
 /// Whether some order's pin shows and takes taps, on the screen or off it.
 bool PinsShown(const stowly::city::CityScreen& city) {
     stowly::city::CityMap* map = city.Map();
@@ -231,8 +251,16 @@ bool TouchPlayer::TapAnOrderPin() {
     if (city == nullptr || PopupShown(*city)) {
         return false;
     }
+    const std::vector<Pin> pins = ReachablePins(*city);
+    // The order the player wants most may lie off the screen, as a VIP pin at the map's edge: the map is dragged
+    // towards it before a nearer pin is taken.
+    const stowly::city::MapObject* wanted = FirstShownOrder(*city);
+    const bool wantedInReach = std::ranges::any_of(pins, [&](const Pin& pin) { return pin.first == wanted; });
+    if (wanted != nullptr && !wantedInReach && DragTheMapTowardsAnOrder(*city)) {
+        return true;
+    }
     engine::EventSystem* events = engine::EventSystem::Current();
-    for (const auto& [building, pin] : ReachablePins(*city)) {
+    for (const auto& [building, pin] : pins) {
         const std::string thing = "the pin of " + building->Id();
         if (!TryOnce(thing, TriesPerPin)) {
             continue;

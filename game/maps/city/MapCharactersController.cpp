@@ -1,6 +1,7 @@
 #include "game/maps/city/MapCharactersController.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/async/Routines.h"
 #include "engine/core/Log.h"
@@ -39,6 +40,25 @@ void MapCharactersController::Initialize(CityMap& map, NavigationController* nav
 }
 
 void MapCharactersController::RunPassers() {
+    _running = true;
+    StartPasserRoutines();
+}
+
+void MapCharactersController::HandleEnabled() {
+    if (_running) {
+        StartPasserRoutines();
+    }
+}
+
+void MapCharactersController::HandleDisabled() {
+    std::vector<SkinnedCustomerController*> walkers;
+    GetSceneObject().GetComponentsInChildren(walkers, true);
+    for (SkinnedCustomerController* walker : walkers) {
+        engine::SceneObject::Destroy(walker->GetSceneObject());
+    }
+}
+
+void MapCharactersController::StartPasserRoutines() {
     const MapPoints* points = _map ? _map->Points() : nullptr;
     if (points == nullptr || !GetSceneObject().ActiveInHierarchy()) {
         return;

@@ -26,10 +26,18 @@ public:
     static void Describe(engine::TypeBuilder<MapCharactersController>& type);
 
     void Initialize(CityMap& map, NavigationController* navigationController);
-    /// Starts one passer routine per pair of way points.
+    /// Starts one passer routine per pair of way points. Once running, the passers set out again whenever the town
+    /// comes back after being hidden.
     void RunPassers();
 
+protected:
+    void HandleEnabled() override;
+    /// Routines stop with the object: the passers on their way are taken off the streets rather than left standing.
+    void HandleDisabled() override;
+
 private:
+    void StartPasserRoutines();
+
     static engine::Routine PasserRoutine(engine::Ref<MapCharactersController> self, engine::Ref<MapPoint> from,
                                          engine::Ref<MapPoint> to);
     static engine::Routine WalkerRoutine(engine::Ref<MapCharactersController> self, engine::Ref<MapPoint> from,
@@ -40,6 +48,7 @@ private:
     engine::Vector2 _walkDelay{1.0f, 2.0f};
     engine::Ref<CityMap> _map;
     engine::Ref<NavigationController> _navigationController;
+    bool _running = false;
 };
 
 } // namespace stowly::city

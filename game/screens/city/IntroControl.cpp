@@ -25,6 +25,17 @@ namespace stowly::city {
 namespace {
 
 const engine::Vector3 CharacterShift{0.0f, -300.0f, -300.0f};
+
+/// Where a character stands for an anchor point: the shift is in the canvas's own units, so that it keeps its place
+/// above the window on a screen of any size.
+template <class Point>
+engine::Vector3 ShiftedPoint(const Point& point) {
+    if (!point) {
+        return CharacterShift;
+    }
+    const engine::Transform& transform = point->GetTransform();
+    return transform.Position() + transform.TransformVector(CharacterShift);
+}
 constexpr int SortingOrderRaise = 10;
 
 quillora::IUserInputService* InputService() {
@@ -71,8 +82,8 @@ void IntroControl::Show(std::function<void()> callback) {
         canvas->SetSortingOrder(_canvasSortingOrder + SortingOrderRaise);
     }
     _callback = std::move(callback);
-    _inPosition = (_inPoint ? _inPoint->GetTransform().Position() : engine::Vector3::Zero()) + CharacterShift;
-    _outPosition = (_outPoint ? _outPoint->GetTransform().Position() : engine::Vector3::Zero()) + CharacterShift;
+    _inPosition = ShiftedPoint(_inPoint);
+    _outPosition = ShiftedPoint(_outPoint);
     _centerPosition = (_inPosition + _outPosition) * 0.5f;
     const std::shared_ptr<CharactersLibrary> library = CharactersLibrary::Instance();
     if (const PredefinedCustomerController* model = library != nullptr ? library->Player() : nullptr) {

@@ -28,6 +28,17 @@ namespace {
 /// Characters on the interface stand this far below and in front of their anchor point.
 const engine::Vector3 CharacterShift{0.0f, -300.0f, -300.0f};
 
+/// Where a character stands for an anchor point: the shift is in the canvas's own units, so that it keeps its place
+/// above the window on a screen of any size.
+template <class Point>
+engine::Vector3 ShiftedPoint(const Point& point) {
+    if (!point) {
+        return CharacterShift;
+    }
+    const engine::Transform& transform = point->GetTransform();
+    return transform.Position() + transform.TransformVector(CharacterShift);
+}
+
 quillora::IUserInputService* InputService() {
     return vantor::AppHost::Instance() != nullptr ? quillora::UserInputService::Instance() : nullptr;
 }
@@ -111,10 +122,8 @@ void StartLevelControl::Show(std::shared_ptr<Order> order, std::function<void(st
             .SetUnscaled(true)
             .SetId(engine::TweenId(this));
     }
-    _fromPoint =
-        (_customerFromPoint ? _customerFromPoint->GetTransform().Position() : engine::Vector3::Zero()) + CharacterShift;
-    _toPoint =
-        (_customerToPoint ? _customerToPoint->GetTransform().Position() : engine::Vector3::Zero()) + CharacterShift;
+    _fromPoint = ShiftedPoint(_customerFromPoint);
+    _toPoint = ShiftedPoint(_customerToPoint);
     SpawnCustomer();
     if (_window && _order != nullptr) {
         _window->Show(*_order);

@@ -28,9 +28,8 @@ constexpr int StarsIndex = 1;
 constexpr int FirstTableLevel = 2;
 /// City visits allowed beyond one per room: a VIP order waits for its recharge while finished rooms come back.
 constexpr std::size_t SpareVisits = 8;
-/// Rooms, in the order the touch player takes them, that it finishes on its own so far; the rest of the list waits
-/// until it knows their stages.
-constexpr std::size_t RoomsPlayedThrough = 3;
+/// Rooms of each leg of the loop but the last, which plays every room that is left.
+constexpr std::size_t LegRooms = 4;
 
 int Currency(const json& record, int index) {
     const json currencies = record.value("_currencies", json::array());
@@ -85,17 +84,36 @@ std::size_t CountOf(const std::vector<json>& events, const std::string& name) {
                                                   [&](const json& event) { return event.value("event", "") == name; }));
 }
 
-TEST(CityLoop, ANewPlayerPlaysEveryRoomByTouchesAndIsPaidWhatTheRoomPromises) {
-    const fs::path data = nookwise::testing::FreshFolder("loop", "every-room");
-    DriverProcess game(data, {"--seed", "7"});
+/// The folder that the legs of the loop hand on to each other: in the build's test folder, where the tests run, so
+/// that the next leg's process finds it and another build's run of the loop does not.
+fs::path LoopFolder() {
+    return fs::current_path() / "city-loop-data";
+}
+
+/// Plays rooms by touches from the city, each once, on the data folder as the previous leg left it (a fresh one for
+/// the first), until the leg's rooms are finished, and checks what each room pays and counts.
+void PlayLeg(std::size_t leg, bool last) {
+    const fs::path data = LoopFolder();
+    if (leg == 0) {
+        fs::remove_all(data);
+        fs::create_directories(data);
+    }
+    DriverProcess game(data, {"--seed", std::to_string(7 + leg)});
     const Catalogue catalogue(game);
     ASSERT_FALSE(catalogue.rooms.empty());
+    // The record stands as the last leg left it once the game has started and shows the city.
+    ASSERT_TRUE(game.Ask("play city").value("ok", false));
+    const json start = game.Record();
     std::set<std::string> played;
-    std::string firstRoom;
-    int levelNumber = 1;
-    const std::size_t rooms = std::min(catalogue.rooms.size(), RoomsPlayedThrough);
+    for (const json& id : start.value("_completedLevels", json::array())) {
+        played.insert(id.get<std::string>());
+    }
+    ASSERT_EQ(played.size(), leg * LegRooms) << "the previous leg left the folder as it should";
+    const std::string firstRoom = catalogue.settings["_levels"][0]["_id"].get<std::string>();
+    int levelNumber = start.value("LevelNumber", 1);
+    const std::size_t rooms = last ? catalogue.rooms.size() : std::min(catalogue.rooms.size(), (leg + 1) * LegRooms);
     for (std::size_t visit = 0; played.size() < rooms; ++visit) {
-        ASSERT_LT(visit, catalogue.rooms.size() + SpareVisits) << "rooms never ordered: " << played.size();
+        ASSERT_LT(visit, rooms - leg * LegRooms + SpareVisits) << "rooms never ordered: " << played.size();
         const json city = game.Ask("play city");
         ASSERT_TRUE(city.value("ok", false)) << city.dump();
         const json before = game.Record();
@@ -104,6 +122,9 @@ TEST(CityLoop, ANewPlayerPlaysEveryRoomByTouchesAndIsPaidWhatTheRoomPromises) {
         ASSERT_TRUE(order.value("ok", false)) << "visit " << visit << ": " << order.dump();
         const std::string room = game.Record()["LevelName"].get<std::string>();
         ASSERT_TRUE(catalogue.rooms.contains(room)) << room;
+        if (levelNumber > 1) {
+            EXPECT_NE(room, firstRoom) << "the first room is never ordered again";
+        }
         const json level = game.Ask("play level");
         ASSERT_TRUE(level.value("ok", false)) << room << ": " << level.dump();
         ASSERT_TRUE(game.Ask("play city").value("ok", false)) << "back in the city after " << room;
@@ -113,11 +134,6 @@ TEST(CityLoop, ANewPlayerPlaysEveryRoomByTouchesAndIsPaidWhatTheRoomPromises) {
         EXPECT_EQ(Currency(after, StarsIndex) - Currency(before, StarsIndex), stars) << room;
         const auto completed = after["_completedLevels"].get<std::vector<std::string>>();
         EXPECT_NE(std::find(completed.begin(), completed.end(), room), completed.end()) << room;
-        if (visit == 0) {
-            firstRoom = room;
-        } else {
-            EXPECT_NE(room, firstRoom) << "the first room is never ordered again";
-        }
         if (catalogue.rooms.at(room).vip) {
             EXPECT_EQ(after["LastVipLevelNumber"], levelNumber);
         }
@@ -128,9 +144,27 @@ TEST(CityLoop, ANewPlayerPlaysEveryRoomByTouchesAndIsPaidWhatTheRoomPromises) {
     EXPECT_EQ(game.Errors(), 0);
     game.Ask("quit");
     EXPECT_EQ(game.Finish(), 0);
+    // Every room of this leg and of the legs before it started and finished once.
     const std::vector<json> events = Events(data);
-    EXPECT_EQ(CountOf(events, "level_start"), played.size());
-    EXPECT_EQ(CountOf(events, "level_complete"), played.size());
+    EXPECT_EQ(CountOf(events, "level_start"), static_cast<std::size_t>(levelNumber - 1));
+    EXPECT_EQ(CountOf(events, "level_complete"), static_cast<std::size_t>(levelNumber - 1));
+    if (last) {
+        fs::remove_all(data);
+    }
+}
+
+// The loop is played in legs, each a run of the game of its own that starts where the last one quit, so that no run
+// is longer than a test may take under the sanitizers; the build runs them in order.
+TEST(CityLoop, ANewPlayerPlaysTheFirstRoomsByTouchesAndIsPaidWhatTheyPromise) {
+    PlayLeg(0, false);
+}
+
+TEST(CityLoop, AfterARestartTheMiddleRoomsArePlayedAndPaid) {
+    PlayLeg(1, false);
+}
+
+TEST(CityLoop, AfterAnotherRestartTheLastRoomsArePlayedAndPaidUntilEveryRoomIsDone) {
+    PlayLeg(2, true);
 }
 
 } // namespace

@@ -44,8 +44,11 @@ void ExpectNoGrowth(const Census& first, const Census& last, const std::string& 
 
 // Room after room, what the game keeps alive returns to the same level: the city after each room, and each room at
 // its start once every room has been played.
-// Disabled: since the latest city work the city after the third room holds 6 tweens against 3 after the first
-// (seed 1); whether that is a leak or an animation still running at the census is not yet found.
+// Disabled: the city's census is not yet like for like. Each shown pin and the home button's badge keep an endless
+// pulse, and the city shows two pins after the first room, three and a VIP pin from the fourth level on, the badge
+// once gifts wait in the home (seed 7 held 3, 3, 5, 4, 4 tweens at levels 2 to 6, routines and objects level). The
+// city's figures want comparing between visits that show the same pins. Its objects rise by one gallery page, ten
+// objects, per finished room, which stops once every room has been played.
 TEST(LevelSeriesSoak, DISABLED_ObjectsTweensRoutinesAndMemoryDoNotGrowFromRoomToRoom) {
     const fs::path data = nookwise::testing::FreshFolder("soak", "series");
     const int levels = nookwise::testing::SoakCount(3, 50);
