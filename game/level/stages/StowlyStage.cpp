@@ -4,6 +4,7 @@
 #include "game/cameras/RoomCamera.h"
 #include "game/feedbacks/FeedbacksLibrary.h"
 #include "game/items/Stuff.h"
+#include "game/items/extensions/FurnitureStuff.h"
 #include "game/items/grid/SnapResult.h"
 #include "game/items/placement/Utils.h"
 #include "game/items/places/AbstractShelf.h"
@@ -12,6 +13,7 @@
 #include "game/level/LevelServices.h"
 #include "game/level/Room.h"
 #include "game/level/boxes/Box.h"
+#include "game/level/furniture/Furniture.h"
 #include "game/manager/GameManager.h"
 #include "game/records/GameSettings.h"
 #include "game/screens/hud/GameHudManager.h"
@@ -89,6 +91,7 @@ void StowlyStage::OnWasLoadedFromSave([[maybe_unused]] LevelData& levelData, [[m
 }
 
 void StowlyStage::OnRunStage() {
+    PutFurnitureBackToWork();
     Level* level = GetLevel();
     if (RoomCamera* camera = level != nullptr ? level->GetRoomCamera() : nullptr) {
         camera->LookToCenterWithDefaultZoom(StartLookSeconds);
@@ -109,6 +112,34 @@ void StowlyStage::OnRunStage() {
         hud->Progress()->ShowPopup(RoomProgressPanel::Popup::Unpack);
     }
     UpdateStageProgress(allBoxesUnpacked);
+}
+
+// The pieces placed as items in the furniture stage become furniture again: each gives back the cells it was dropped
+// on and stops being an item (gone at the end of the frame, so the stage stops counting it now); then every piece of
+// furniture claims the cells it stands on.
+void StowlyStage::PutFurnitureBackToWork() {
+    Level* level = GetLevel();
+    if (level == nullptr) {
+        return;
+    }
+    std::vector<FurnitureStuff*> pieces;
+    level->GetComponentsInChildren(pieces, false);
+    for (FurnitureStuff* piece : pieces) {
+        if (Stuff* item = piece->BaseStuff()) {
+            if (const std::shared_ptr<SnapResult>& snap = item->CurrentSnap()) {
+                if (IShelf* shelf = snap->shelf.Get()) {
+                    shelf->FreeCells(*snap, item);
+                }
+            }
+            std::erase_if(_stuffs, [item](const engine::Ref<Stuff>& held) { return held.Get() == item; });
+        }
+        piece->SetToFurnitureMode();
+    }
+    std::vector<Furniture*> furniture;
+    level->GetComponentsInChildren(furniture, false);
+    for (Furniture* each : furniture) {
+        each->OccupyShelfs();
+    }
 }
 
 void StowlyStage::SubscribeBoxes() {
