@@ -114,6 +114,34 @@ void StowlyStage::OnRunStage() {
     UpdateStageProgress(allBoxesUnpacked);
 }
 
+// The pieces placed as items in the furniture stage become furniture again: each gives back the cells it was dropped
+// on and stops being an item (gone at the end of the frame, so the stage stops counting it now); then every piece of
+// furniture claims the cells it stands on.
+void StowlyStage::PutFurnitureBackToWork() {
+    Level* level = GetLevel();
+    if (level == nullptr) {
+        return;
+    }
+    std::vector<FurnitureStuff*> pieces;
+    level->GetComponentsInChildren(pieces, false);
+    for (FurnitureStuff* piece : pieces) {
+        if (Stuff* item = piece->BaseStuff()) {
+            if (const std::shared_ptr<SnapResult>& snap = item->CurrentSnap()) {
+                if (IShelf* shelf = snap->shelf.Get()) {
+                    shelf->FreeCells(*snap, item);
+                }
+            }
+            std::erase_if(_stuffs, [item](const engine::Ref<Stuff>& held) { return held.Get() == item; });
+        }
+        piece->SetToFurnitureMode();
+    }
+    std::vector<Furniture*> furniture;
+    level->GetComponentsInChildren(furniture, false);
+    for (Furniture* each : furniture) {
+        each->OccupyShelfs();
+    }
+}
+
 void StowlyStage::SubscribeBoxes() {
     for (Box* box : LiveBoxes()) {
         box->Unpacked.Subscribe(*this, &StowlyStage::OnBoxUnpacked);
