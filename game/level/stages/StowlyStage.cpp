@@ -151,29 +151,6 @@ void StowlyStage::SubscribeBoxes() {
     }
 }
 
-void StowlyStage::PutFurnitureBackToWork() {
-    Level* level = GetLevel();
-    if (level == nullptr) {
-        return;
-    }
-    std::vector<FurnitureStuff*> pieces;
-    level->GetComponentsInChildren(pieces, false);
-    for (FurnitureStuff* piece : pieces) {
-        if (Stuff* stuff = piece->BaseStuff(); stuff != nullptr && stuff->IsSnapped()) {
-            const SnapResult& snap = *stuff->CurrentSnap();
-            if (IShelf* shelf = snap.shelf.Get()) {
-                shelf->FreeCells(snap, stuff);
-            }
-        }
-        piece->SetToFurnitureMode();
-    }
-    std::vector<Furniture*> furniture;
-    level->GetComponentsInChildren(furniture, false);
-    for (Furniture* each : furniture) {
-        each->OccupyShelfs();
-    }
-}
-
 void StowlyStage::ShowBoxesOnRun() {
     const std::vector<Box*> boxes = LiveBoxes();
     if (_wasLoadedFromSave) {
