@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/screens/ScreenMotion.h"
 
 namespace stowly {
 
@@ -16,18 +17,10 @@ engine::TweenId IdOf(const void* target) {
 
 engine::Sequence FadeGroup(engine::CanvasGroup& group, float alpha, float scale, float duration, float delay,
                            bool alphaOnly, engine::Ease ease) {
-    engine::Ref<engine::CanvasGroup> target(group);
     engine::Sequence sequence = engine::Tweens::CreateSequence(group);
     sequence.AppendInterval(delay);
-    sequence.Append(engine::Tweens::To(
-                        group, [target] { return target ? target->Alpha() : 0.0f; },
-                        [target](float value) {
-                            if (target) {
-                                target->SetAlpha(value);
-                            }
-                        },
-                        alpha, duration)
-                        .SetEase(ease));
+    // A sequence keeps the time of the tweens it holds, so their own clocks do not count.
+    sequence.Append(ScreenMotion::Fade(group, alpha, duration, ease));
     if (!alphaOnly) {
         sequence.Join(engine::TransformTweens::Scale(group.GetTransform(), scale, UIAnimationExtensions::ScaleSeconds));
     }
@@ -37,20 +30,9 @@ engine::Sequence FadeGroup(engine::CanvasGroup& group, float alpha, float scale,
 
 engine::Sequence FadeText(engine::Text& text, float alpha, float scale, float duration, float delay,
                           engine::Ease ease) {
-    engine::Ref<engine::Text> target(text);
     engine::Sequence sequence = engine::Tweens::CreateSequence(text);
     sequence.AppendInterval(delay);
-    sequence.Append(engine::Tweens::To(
-                        text, [target] { return target ? target->GetColor().a : 0.0f; },
-                        [target](float value) {
-                            if (target) {
-                                engine::Color color = target->GetColor();
-                                color.a = value;
-                                target->SetColor(color);
-                            }
-                        },
-                        alpha, duration)
-                        .SetEase(ease));
+    sequence.Append(ScreenMotion::FadeColor(text, text, alpha, duration, ease));
     sequence.Join(engine::TransformTweens::Scale(text.GetTransform(), scale, duration).SetEase(ease));
     sequence.SetUnscaled(true).SetId(IdOf(&text));
     return sequence;

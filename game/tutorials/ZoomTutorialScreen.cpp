@@ -6,9 +6,9 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/input/ScreenTapDetector.h"
+#include "game/screens/ScreenMotion.h"
 #include "game/tutorials/ClickTutorial.h"
 #include "toolkit/input/BackButtonPressedEventResult.h"
 #include "toolkit/input/IBackButtonPressedEventArgs.h"
@@ -17,9 +17,7 @@ namespace stowly {
 
 namespace {
 
-engine::TweenId TagOf(const void* target) {
-    return engine::TweenId(target);
-}
+using Motion = ScreenMotion;
 
 /// The hand stays where the screen's layout put it.
 struct AtAuthoredPlace final : ClickTutorial::Params {
@@ -28,26 +26,12 @@ struct AtAuthoredPlace final : ClickTutorial::Params {
     engine::Vector3 Position;
 };
 
-engine::Tween Fade(engine::CanvasGroup& group, float alpha, float duration, engine::Ease ease) {
-    engine::Ref<engine::CanvasGroup> target(group);
-    return engine::Tweens::To(
-               group, [target] { return target ? target->Alpha() : 0.0f; },
-               [target](float value) {
-                   if (target) {
-                       target->SetAlpha(value);
-                   }
-               },
-               alpha, duration)
-        .SetEase(ease)
-        .SetUnscaled(true);
-}
-
 void FadeIn(engine::CanvasGroup* group, float duration, float delay, engine::Ease ease, const void* owner) {
     if (group == nullptr) {
         return;
     }
     group->SetAlpha(0.0f);
-    Fade(*group, 1.0f, duration, ease).SetDelay(delay).SetId(TagOf(owner));
+    Motion::Fade(*group, 1.0f, duration, ease).SetDelay(delay).SetId(Motion::TagOf(owner));
 }
 
 } // namespace
@@ -74,13 +58,7 @@ void ZoomTutorialScreen::OnLoaded(std::any parameters) {
     FadeIn(_shade.Get(), ShadeFadeSeconds, 0.0f, engine::Ease::OutQuad, this);
     if (engine::CanvasGroup* description = _description.Get()) {
         FadeIn(description, DescriptionFadeSeconds, DescriptionDelay, engine::Ease::OutSine, this);
-        engine::Transform& transform = description->GetTransform();
-        transform.SetLocalScale(engine::Vector3::Zero());
-        engine::TransformTweens::Scale(transform, 1.0f, DescriptionScaleSeconds)
-            .SetEase(engine::Ease::OutBack)
-            .SetDelay(DescriptionDelay)
-            .SetUnscaled(true)
-            .SetId(TagOf(this));
+        Motion::PopIn(description->GetTransform(), DescriptionScaleSeconds, DescriptionDelay, this);
     }
     if (ClickTutorial* pointer = _pointer.Get()) {
         auto params = std::make_shared<AtAuthoredPlace>();
@@ -101,7 +79,7 @@ void ZoomTutorialScreen::OnBackButtonPressed(quillora::IBackButtonPressedEventAr
 }
 
 void ZoomTutorialScreen::KillTweens() {
-    engine::Tweens::Kill(TagOf(this));
+    engine::Tweens::Kill(Motion::TagOf(this));
 }
 
 void ZoomTutorialScreen::Close(std::any result) {
@@ -113,18 +91,8 @@ void ZoomTutorialScreen::Close(std::any result) {
     if (ClickTutorial* pointer = _pointer.Get()) {
         pointer->Hide();
     }
-    engine::Ref<ZoomTutorialScreen> self(*this);
-    auto finish = [self, result = std::move(result)] {
-        if (self) {
-            self->Base::Close(result);
-        }
-    };
-    engine::CanvasGroup* root = GetComponent<engine::CanvasGroup>();
-    if (root == nullptr) {
-        finish();
-        return;
-    }
-    Fade(*root, 0.0f, CloseFadeSeconds, engine::Ease::OutQuad).OnComplete(std::move(finish));
+    Motion::CloseAfterFade(*this, GetComponent<engine::CanvasGroup>(), CloseFadeSeconds, 0.0f, engine::Ease::OutQuad,
+                           std::move(result));
 }
 
 } // namespace stowly

@@ -6,9 +6,8 @@
 #include "engine/core/types/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "game/records/GameSettings.h"
+#include "game/screens/ScreenMotion.h"
 #include "ui/controls/QuillButton.h"
 #include "ui/controls/RewardedVideoButtonModule.h"
 #include "ui/services/ads/AdsService.h"
@@ -25,32 +24,7 @@ constexpr float SkipDelay = 0.3f;
 constexpr float CloseStep = 0.1f;
 constexpr float ShadeOutSeconds = 0.5f;
 
-engine::TweenId TagOf(const void* target) {
-    return engine::TweenId(target);
-}
-
-void LiftBy(engine::Component* component, float units) {
-    if (component == nullptr) {
-        return;
-    }
-    if (auto* rect = component->GetComponent<engine::RectTransform>()) {
-        rect->SetAnchoredPosition(rect->AnchoredPosition() + engine::Vector2(0.0f, units));
-    }
-}
-
-engine::Tween FadeGroup(engine::CanvasGroup& group, float alpha, float duration, engine::Ease ease) {
-    engine::Ref<engine::CanvasGroup> target(group);
-    return engine::Tweens::To(
-               group, [target] { return target ? target->Alpha() : 0.0f; },
-               [target](float value) {
-                   if (target) {
-                       target->SetAlpha(value);
-                   }
-               },
-               alpha, duration)
-        .SetEase(ease)
-        .SetUnscaled(true);
-}
+using Motion = ScreenMotion;
 
 } // namespace
 
@@ -72,28 +46,15 @@ void FailScreen::HandleCreated() {
         _skipButton->SetAdsPlacement(SkipPlacement);
         _skipButton->AdImpressionCompleted.Subscribe(*this, &FailScreen::OnAdImpressionCompleted);
     }
-    const auto settings = GameSettings::Instance();
-    if (settings != nullptr && settings->EnableBanner()) {
-        LiftBy(_restartButton.Get(), BannerLift);
-        LiftBy(_skipButton.Get(), BannerLift);
-    }
+    Motion::LiftForBanner({_restartButton.Get(), _skipButton.Get()}, BannerLift);
 }
 
 void FailScreen::DoShow(engine::Transform& transform, float duration, float delay) {
-    transform.SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));
-    engine::TransformTweens::Scale(transform, 1.0f, duration)
-        .SetEase(engine::Ease::OutBack)
-        .SetDelay(delay)
-        .SetUnscaled(true)
-        .SetId(TagOf(this));
+    Motion::PopIn(transform, duration, delay, this);
 }
 
 void FailScreen::DoHide(engine::Transform& transform, float duration, float delay) {
-    engine::TransformTweens::Scale(transform, 0.0f, duration)
-        .SetEase(engine::Ease::InBack)
-        .SetDelay(delay)
-        .SetUnscaled(true)
-        .SetId(TagOf(this));
+    Motion::PopOut(transform, duration, delay, this);
 }
 
 void FailScreen::OnLoaded(std::shared_ptr<Input> input) {
@@ -102,7 +63,7 @@ void FailScreen::OnLoaded(std::shared_ptr<Input> input) {
     ForceRebuildLayoutImmediate();
     if (engine::CanvasGroup* shade = _shade.Get()) {
         shade->SetAlpha(0.0f);
-        FadeGroup(*shade, 1.0f, Duration, engine::Ease::OutQuad).SetId(TagOf(this));
+        Motion::Fade(*shade, 1.0f, Duration, engine::Ease::OutQuad).SetId(Motion::TagOf(this));
     }
     if (_textHolder) {
         DoShow(_textHolder->GetTransform(), Duration, TextDelay);
@@ -162,14 +123,7 @@ void FailScreen::CloseAfterInterstitial(Output output) {
 }
 
 void FailScreen::KillTweens() {
-    for (const void* target :
-         {static_cast<const void*>(this), static_cast<const void*>(_shade.Get()),
-          static_cast<const void*>(_textHolder.Get()), static_cast<const void*>(_restartButton.Get()),
-          static_cast<const void*>(_skipButton.Get())}) {
-        if (target != nullptr) {
-            engine::Tweens::Kill(TagOf(target));
-        }
-    }
+    Motion::KillTweens({this, _shade.Get(), _textHolder.Get(), _restartButton.Get(), _skipButton.Get()});
 }
 
 void FailScreen::Close(Output output) {
@@ -190,18 +144,7 @@ void FailScreen::Close(Output output) {
     if (_textHolder) {
         DoHide(_textHolder->GetTransform(), Duration, delay + CloseStep);
     }
-    engine::Ref<FailScreen> self(*this);
-    auto finish = [self, output] {
-        if (self) {
-            self->Base::Close(output);
-        }
-    };
-    engine::CanvasGroup* shade = _shade.Get();
-    if (shade == nullptr) {
-        finish();
-        return;
-    }
-    FadeGroup(*shade, 0.0f, delay + ShadeOutSeconds, engine::Ease::InQuad).OnComplete(finish);
+    Motion::CloseAfterFade(*this, _shade.Get(), delay + ShadeOutSeconds, 0.0f, engine::Ease::InQuad, output);
 }
 
 } // namespace stowly

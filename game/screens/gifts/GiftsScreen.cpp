@@ -21,11 +21,10 @@
 #include "game/items/library/ItemsLibrary.h"
 #include "game/records/GameSaveData.h"
 #include "game/records/GameSettings.h"
+#include "game/screens/ScreenMotion.h"
 #include "game/screens/controls/TicketRewardedVideoButtonModule.h"
 #include "game/screens/gifts/GiftsScreenItem.h"
 #include "game/screens/gifts/GiftsScreenItemsReel.h"
-#include "toolkit/input/BackButtonPressedEventResult.h"
-#include "toolkit/input/IBackButtonPressedEventArgs.h"
 #include "toolkit/vfx/Vfx.h"
 #include "ui/animation/UiMotionExtensions.h"
 #include "ui/controls/QuillButton.h"
@@ -53,57 +52,12 @@ constexpr float HomeButtonInset = 40.0f;
 constexpr int FreeSource = 1;
 constexpr int AdsSource = 2;
 
-engine::TweenId TagOf(const void* target) {
-    return engine::TweenId(target);
-}
-
-void SetActive(engine::Component* component, bool active) {
-    if (component != nullptr) {
-        component->GetSceneObject().SetActive(active);
-    }
-}
-
-bool IsActive(const engine::Component* component) {
-    return component != nullptr && component->GetSceneObject().ActiveInHierarchy();
-}
+using Motion = ScreenMotion;
 
 void SetInteractable(quillora::ui::QuillButton* button, bool interactable) {
     if (button != nullptr) {
         button->SetInteractable(interactable);
     }
-}
-
-void Lift(engine::Component* component, float units) {
-    if (component == nullptr) {
-        return;
-    }
-    if (auto* rect = component->GetComponent<engine::RectTransform>()) {
-        rect->SetAnchoredPosition(rect->AnchoredPosition() + engine::Vector2(0.0f, units));
-    }
-}
-
-engine::Tween FadeTo(quillora::ui::QuillButton& button, float alpha, float duration) {
-    const engine::Ref<quillora::ui::QuillButton> target(button);
-    return engine::Tweens::To(
-        button, [target] { return target ? target->Alpha() : 0.0f; },
-        [target](float value) {
-            if (target) {
-                target->SetAlpha(value);
-            }
-        },
-        alpha, duration);
-}
-
-engine::Tween FadeTo(engine::CanvasGroup& group, float alpha, float duration) {
-    const engine::Ref<engine::CanvasGroup> target(group);
-    return engine::Tweens::To(
-        group, [target] { return target ? target->Alpha() : 0.0f; },
-        [target](float value) {
-            if (target) {
-                target->SetAlpha(value);
-            }
-        },
-        alpha, duration);
 }
 
 engine::Tween MoveAnchored(engine::RectTransform& rect, const engine::Vector2& end, float duration) {
@@ -197,24 +151,19 @@ void GiftsScreen::HandleCreated() {
         _closeButton->OnClick.Subscribe(*this, &GiftsScreen::OnCloseButtonClicked);
     }
     for (quillora::ui::QuillButton* button : {_closeButton.Get(), _homeButton.Get()}) {
-        SetActive(button, false);
+        Motion::SetActive(button, false);
         ::stowly::SetInteractable(button, false);
     }
     if (_itemsFrame) {
         _frameDefaultZ = _itemsFrame->GetTransform().LocalPosition().z;
     }
-    const auto settings = GameSettings::Instance();
-    if (settings != nullptr && settings->EnableBanner()) {
-        Lift(_rewardedVideoButton.Get(), BannerLift);
-        Lift(_openButton.Get(), BannerLift);
-        Lift(_closeButton.Get(), BannerLift);
-    }
+    Motion::LiftForBanner({_rewardedVideoButton.Get(), _openButton.Get(), _closeButton.Get()}, BannerLift);
 }
 
 void GiftsScreen::OnLoaded(std::shared_ptr<Input> input) {
     _freeItemsCount = input != nullptr ? input->FreeItemsCount : Input{}.FreeItemsCount;
     CreateItems(_freeItemsCount <= 0);
-    SetActive(_reel.Get(), false);
+    Motion::SetActive(_reel.Get(), false);
     for (GiftBox* box : {_giftBox1.Get(), _giftBox2.Get()}) {
         if (box != nullptr) {
             box->SetVisible(false);
@@ -261,33 +210,24 @@ GiftBox* GiftsScreen::BoxOnShow() const {
 }
 
 void GiftsScreen::DoShow(engine::Transform& transform, float duration, float delay) {
-    transform.SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));
-    engine::TransformTweens::Scale(transform, 1.0f, duration)
-        .SetEase(engine::Ease::OutBack)
-        .SetDelay(delay)
-        .SetUnscaled(true)
-        .SetId(TagOf(this));
+    Motion::PopIn(transform, duration, delay, this);
 }
 
 void GiftsScreen::DoHide(engine::Transform& transform, float duration, float delay) {
-    engine::TransformTweens::Scale(transform, 0.0f, duration)
-        .SetEase(engine::Ease::InBack)
-        .SetDelay(delay)
-        .SetUnscaled(true)
-        .SetId(TagOf(this));
+    Motion::PopOut(transform, duration, delay, this);
 }
 
 void GiftsScreen::KillTweens() {
-    engine::Tweens::Kill(TagOf(this));
+    engine::Tweens::Kill(Motion::TagOf(this));
     if (_rewardedVideoButton) {
-        engine::Tweens::Kill(TagOf(_rewardedVideoButton.Get()));
+        engine::Tweens::Kill(Motion::TagOf(_rewardedVideoButton.Get()));
     }
 }
 
 void GiftsScreen::AnimateIn() {
     if (engine::CanvasGroup* shade = _shade.Get()) {
         shade->SetAlpha(0.0f);
-        FadeTo(*shade, 1.0f, ShadeDuration).SetEase(engine::Ease::OutQuad).SetUnscaled(true).SetId(TagOf(this));
+        Motion::Fade(*shade, 1.0f, ShadeDuration, engine::Ease::OutQuad).SetId(Motion::TagOf(this));
     }
     _giftBox = _freeItemsCount > 0 ? _giftBox1 : _giftBox2;
     if (GiftBox* box = _giftBox.Get()) {
@@ -341,10 +281,10 @@ engine::Routine GiftsScreen::CollectItemRoutine() {
     if (_description) {
         DoHide(_description->GetTransform(), PopDuration, 0.05f);
     }
-    if (IsActive(_openButton.Get())) {
+    if (Motion::IsActive(_openButton.Get())) {
         DoHide(_openButton->GetTransform(), PopDuration, 0.1f);
     }
-    const bool bought = IsActive(_rewardedVideoButton.Get());
+    const bool bought = Motion::IsActive(_rewardedVideoButton.Get());
     if (bought) {
         HideRewardedVideoButton(0.1f);
     }
@@ -432,7 +372,7 @@ engine::Routine GiftsScreen::CollectItemRoutine() {
             DoShow(_description->GetTransform(), PopDuration, 0.1f);
         }
         if (_collectedItemsCount < _freeItemsCount) {
-            SetActive(_openButton.Get(), true);
+            Motion::SetActive(_openButton.Get(), true);
             if (_openButton) {
                 DoShow(_openButton->GetTransform(), PopDuration, 0.15f);
             }
@@ -472,7 +412,7 @@ engine::Tween GiftsScreen::AnimateItemFlying(GiftsScreenItem& item) {
     } else {
         home.AppendInterval(HomeButtonStart + 2.0f * HomeButtonMove + HomeButtonHold);
     }
-    home.SetUnscaled(true).SetId(TagOf(this));
+    home.SetUnscaled(true).SetId(Motion::TagOf(this));
 
     // The picture leaves its cell for the screen's root, where it is drawn over everything else in the canvas.
     engine::Transform& transform = item.GetTransform();
@@ -491,19 +431,19 @@ engine::Tween GiftsScreen::AnimateItemFlying(GiftsScreenItem& item) {
                     .SetEase(engine::Ease::OutBack))
         .AppendInterval(FlightHold)
         .Append(engine::TransformTweens::Scale(transform, 0.0f, FlightGrow).SetEase(engine::Ease::InQuad));
-    scale.SetUnscaled(true).SetId(TagOf(this));
+    scale.SetUnscaled(true).SetId(Motion::TagOf(this));
     engine::TransformTweens::Move(transform, endPoint, FlightMove)
         .SetEase(engine::Ease::InSine)
         .SetDelay(FlightStart)
         .SetUnscaled(true)
-        .SetId(TagOf(this));
+        .SetId(Motion::TagOf(this));
     if (GiftsScreenItemsReel* reel = _reel.Get()) {
         engine::Transform& reelTransform = reel->GetTransform();
         const engine::Vector3 reelScale = reelTransform.LocalScale();
         engine::TransformTweens::Scale(reelTransform, engine::Vector3(reelScale.x, 0.0f, reelScale.z), FlightGrow)
             .SetEase(engine::Ease::OutExpo)
             .SetUnscaled(true)
-            .SetId(TagOf(this));
+            .SetId(Motion::TagOf(this));
     }
     return home;
 }
@@ -522,8 +462,8 @@ void GiftsScreen::ShowRewardedVideoButton(float delay) {
     if (module == nullptr) {
         return;
     }
-    if (!IsActive(module)) {
-        SetActive(_openButton.Get(), false);
+    if (!Motion::IsActive(module)) {
+        Motion::SetActive(_openButton.Get(), false);
         module->GetSceneObject().SetActive(true);
         module->SetUseTickets(TicketRewardedVideoButtonModule::IsTicketAvailable());
         module->Initialize(RewardedPlacement, RewardedPlacement);
@@ -540,16 +480,16 @@ void GiftsScreen::ShowRewardedVideoButton(float delay) {
                 target->SetLocalScale(engine::Vector3::One());
                 quillora::UiMotionExtensions::AnimateBounceInfinite(*target, PulseScale, PulseStep)
                     .SetUnscaled(true)
-                    .SetId(TagOf(pulseTag));
+                    .SetId(Motion::TagOf(pulseTag));
             }
         });
-    offer.SetDelay(delay).SetUnscaled(true).SetId(TagOf(module));
+    offer.SetDelay(delay).SetUnscaled(true).SetId(Motion::TagOf(module));
 
     quillora::ui::QuillButton* close = _closeButton.Get();
     if (close == nullptr) {
         return;
     }
-    if (IsActive(close)) {
+    if (Motion::IsActive(close)) {
         DoShow(close->GetTransform(), PopDuration, delay + 0.05f);
         return;
     }
@@ -558,10 +498,9 @@ void GiftsScreen::ShowRewardedVideoButton(float delay) {
     close->SetAlpha(0.0f);
     close->SetInteractable(false);
     const engine::Ref<quillora::ui::QuillButton> closeRef(*close);
-    FadeTo(*close, 1.0f, PopDuration)
+    Motion::Fade(*close, 1.0f, PopDuration, engine::Ease::OutQuad)
         .SetDelay(delay + CloseButtonDelay)
-        .SetUnscaled(true)
-        .SetId(TagOf(this))
+        .SetId(Motion::TagOf(this))
         .OnStart([closeRef] {
             if (closeRef) {
                 closeRef->SetInteractable(true);
@@ -574,9 +513,9 @@ void GiftsScreen::HideRewardedVideoButton(float delay) {
     if (module == nullptr) {
         return;
     }
-    engine::Tweens::Kill(TagOf(module));
+    engine::Tweens::Kill(Motion::TagOf(module));
     DoHide(module->GetTransform(), PopDuration, delay);
-    if (quillora::ui::QuillButton* close = _closeButton.Get(); IsActive(close)) {
+    if (quillora::ui::QuillButton* close = _closeButton.Get(); Motion::IsActive(close)) {
         close->SetInteractable(false);
         DoHide(close->GetTransform(), PopDuration, delay + 0.05f);
     }
@@ -596,27 +535,16 @@ void GiftsScreen::Close(Output output) {
     }
     for (engine::Component* part :
          std::initializer_list<engine::Component*>{_rewardedVideoButton.Get(), _openButton.Get(), _closeButton.Get()}) {
-        if (IsActive(part)) {
+        if (Motion::IsActive(part)) {
             DoHide(part->GetTransform(), PopDuration, 0.0f);
         }
     }
-    engine::CanvasGroup* shade = _shade.Get();
-    if (shade == nullptr) {
-        Base::Close(output);
-        return;
-    }
-    const engine::Ref<GiftsScreen> self(*this);
-    FadeTo(*shade, 0.0f, ShadeDuration).SetEase(engine::Ease::InQuad).SetUnscaled(true).OnComplete([self, output] {
-        if (self) {
-            self->Base::Close(output);
-        }
-    });
+    Motion::CloseAfterFade(*this, _shade.Get(), ShadeDuration, 0.0f, engine::Ease::InQuad, output);
 }
 
 void GiftsScreen::OnBackButtonPressed(quillora::IBackButtonPressedEventArgs& args) {
-    args.SetResult(quillora::BackButtonPressedEventResult::Suppress);
-    const quillora::ui::QuillButton* close = _closeButton.Get();
-    if (Interactable() && IsActive(close) && close->IsInteractable()) {
+    // A close button that is not shown takes no back press, whatever its state.
+    if (Motion::BackPressCloses(args, Interactable(), _closeButton.Get()) && Motion::IsActive(_closeButton.Get())) {
         OnCloseButtonClicked();
     }
 }

@@ -5,10 +5,7 @@
 #include "engine/core/types/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/Tweens.h"
-#include "toolkit/input/BackButtonPressedEventResult.h"
-#include "toolkit/input/IBackButtonPressedEventArgs.h"
+#include "game/screens/ScreenMotion.h"
 #include "ui/controls/QuillButton.h"
 #include "ui/controls/RewardedVideoButtonModule.h"
 #include "ui/services/ads/IAdsImpressionResult.h"
@@ -20,47 +17,7 @@ namespace {
 
 constexpr float TextDelay = 0.1f;
 
-engine::TweenId TagOf(const void* target) {
-    return engine::TweenId(target);
-}
-
-engine::Tween FadeGroup(engine::CanvasGroup& group, float to, float duration, engine::Ease ease) {
-    engine::Ref<engine::CanvasGroup> target(group);
-    return engine::Tweens::To(
-               group, [target] { return target ? target->Alpha() : 0.0f; },
-               [target](float value) {
-                   if (target) {
-                       target->SetAlpha(value);
-                   }
-               },
-               to, duration)
-        .SetEase(ease)
-        .SetUnscaled(true)
-        .SetId(TagOf(&group));
-}
-
-engine::Tween FadeButton(quillora::ui::QuillButton& button, float to, float duration, engine::Ease ease) {
-    engine::Ref<quillora::ui::QuillButton> target(button);
-    return engine::Tweens::To(
-               button, [target] { return target ? target->Alpha() : 0.0f; },
-               [target](float value) {
-                   if (target) {
-                       target->SetAlpha(value);
-                   }
-               },
-               to, duration)
-        .SetEase(ease)
-        .SetUnscaled(true)
-        .SetId(TagOf(&button));
-}
-
-void Scale(engine::Transform& transform, float to, float delay, engine::Ease ease, const void* tag) {
-    engine::TransformTweens::Scale(transform, to, OpenPremiumBoxScreen::Duration)
-        .SetEase(ease)
-        .SetDelay(delay)
-        .SetUnscaled(true)
-        .SetId(TagOf(tag));
-}
+using Motion = ScreenMotion;
 
 } // namespace
 
@@ -97,32 +54,18 @@ void OpenPremiumBoxScreen::OnLoaded(std::shared_ptr<Input> input) {
     ForceRebuildLayoutImmediate();
     if (engine::CanvasGroup* shade = _shade.Get()) {
         shade->SetAlpha(0.0f);
-        FadeGroup(*shade, 1.0f, Duration, FadeInEase);
+        Motion::Fade(*shade, 1.0f, Duration, FadeInEase).SetId(Motion::TagOf(shade));
     }
     if (engine::Text* text = _text.Get()) {
-        text->GetTransform().SetLocalScale(engine::Vector3(0, 0, 0));
-        Scale(text->GetTransform(), 1.0f, TextDelay, ShowEase, this);
+        Motion::PopIn(text->GetTransform(), Duration, TextDelay, this);
     }
     if (quillora::ui::RewardedVideoButtonModule* module = _openBoxButton.Get()) {
         module->GetSceneObject().SetActive(true);
-        module->GetTransform().SetLocalScale(engine::Vector3(0, 0, 0));
-        Scale(module->GetTransform(), 1.0f, _text ? TextDelay : 0.0f, ShowEase, this);
+        Motion::PopIn(module->GetTransform(), Duration, _text ? TextDelay : 0.0f, this);
         quillora::analytics::AnalyticsHelper::TrackRewardedVideoOffer(Placement);
     }
     if (quillora::ui::QuillButton* close = _closeButton.Get()) {
-        close->GetSceneObject().SetActive(true);
-        close->SetAlpha(0.0f);
-        engine::Ref<quillora::ui::QuillButton> target(*close);
-        engine::Tweens::Delay(
-            *close, CloseButtonDelay,
-            [target] {
-                if (target) {
-                    target->SetInteractable(true);
-                    FadeButton(*target, 1.0f, Duration, FadeInEase);
-                }
-            },
-            true)
-            .SetId(TagOf(close));
+        Motion::ShowLate(*close, CloseButtonDelay, Duration);
     }
 }
 
@@ -148,12 +91,7 @@ void OpenPremiumBoxScreen::OnAdImpressionCompleted(quillora::ui::RewardedVideoBu
 }
 
 void OpenPremiumBoxScreen::KillTweens() {
-    for (const void* target : {static_cast<const void*>(this), static_cast<const void*>(_shade.Get()),
-                               static_cast<const void*>(_closeButton.Get()), static_cast<const void*>(_text.Get())}) {
-        if (target != nullptr) {
-            engine::Tweens::Kill(TagOf(target));
-        }
-    }
+    Motion::KillTweens({this, _shade.Get(), _closeButton.Get(), _text.Get()});
 }
 
 void OpenPremiumBoxScreen::Close(Output output) {
@@ -164,32 +102,18 @@ void OpenPremiumBoxScreen::Close(Output output) {
     KillTweens();
     if (quillora::ui::QuillButton* close = _closeButton.Get();
         close != nullptr && close->GetSceneObject().ActiveSelf()) {
-        FadeButton(*close, 0.0f, Duration, FadeOutEase);
+        Motion::Fade(*close, 0.0f, Duration, FadeOutEase).SetId(Motion::TagOf(close));
     }
     if (engine::Text* text = _text.Get()) {
-        Scale(text->GetTransform(), 0.0f, 0.0f, HideEase, this);
+        Motion::PopOut(text->GetTransform(), Duration, 0.0f, this);
     }
-    engine::Ref<OpenPremiumBoxScreen> self(*this);
-    auto finish = [self, output] {
-        if (self) {
-            self->Base::Close(output);
-        }
-    };
-    engine::CanvasGroup* shade = _shade.Get();
-    if (shade == nullptr) {
-        finish();
-        return;
-    }
-    FadeGroup(*shade, 0.0f, Duration, FadeOutEase).OnComplete(finish);
+    Motion::CloseAfterFade(*this, _shade.Get(), Duration, 0.0f, FadeOutEase, output);
 }
 
 void OpenPremiumBoxScreen::OnBackButtonPressed(quillora::IBackButtonPressedEventArgs& args) {
-    args.SetResult(quillora::BackButtonPressedEventResult::Suppress);
-    const quillora::ui::QuillButton* close = _closeButton.Get();
-    if (!Interactable() || close == nullptr || !close->IsInteractable()) {
-        return;
+    if (Motion::BackPressCloses(args, Interactable(), _closeButton.Get())) {
+        OnCloseButtonClicked();
     }
-    OnCloseButtonClicked();
 }
 
 } // namespace stowly

@@ -6,14 +6,11 @@
 #include "engine/core/types/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/Tweens.h"
 #include "game/level/LevelServices.h"
+#include "game/screens/ScreenMotion.h"
 #include "game/screens/controls/TicketRewardedVideoButtonModule.h"
 #include "toolkit/haptics/HapticServiceExtensions.h"
 #include "toolkit/haptics/IHapticService.h"
-#include "toolkit/input/BackButtonPressedEventResult.h"
-#include "toolkit/input/IBackButtonPressedEventArgs.h"
 #include "ui/controls/QuillButton.h"
 
 namespace stowly {
@@ -24,41 +21,7 @@ constexpr float BoxDelay = 0.1f;
 constexpr float HeaderDelay = 0.2f;
 constexpr float ItemStep = 0.1f;
 
-engine::TweenId TagOf(const void* target) {
-    return engine::TweenId(target);
-}
-
-engine::Tween Fade(engine::Component& owner, std::function<float()> get, std::function<void(float)> set, float to,
-                   float duration, engine::Ease ease, const void* tag) {
-    return engine::Tweens::To(owner, std::move(get), std::move(set), to, duration)
-        .SetEase(ease)
-        .SetUnscaled(true)
-        .SetId(TagOf(tag));
-}
-
-engine::Tween FadeGroup(engine::CanvasGroup& group, float to, float duration, engine::Ease ease) {
-    engine::Ref<engine::CanvasGroup> target(group);
-    return Fade(
-        group, [target] { return target ? target->Alpha() : 0.0f; },
-        [target](float value) {
-            if (target) {
-                target->SetAlpha(value);
-            }
-        },
-        to, duration, ease, &group);
-}
-
-engine::Tween FadeButton(quillora::ui::QuillButton& button, float to, float duration, engine::Ease ease) {
-    engine::Ref<quillora::ui::QuillButton> target(button);
-    return Fade(
-        button, [target] { return target ? target->Alpha() : 0.0f; },
-        [target](float value) {
-            if (target) {
-                target->SetAlpha(value);
-            }
-        },
-        to, duration, ease, &button);
-}
+using Motion = ScreenMotion;
 
 } // namespace
 
@@ -85,20 +48,11 @@ void PremiumBoxOfferScreen::HandleCreated() {
 }
 
 void PremiumBoxOfferScreen::PopIn(engine::Transform& transform, float delay) {
-    transform.SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));
-    engine::TransformTweens::Scale(transform, 1.0f, Duration)
-        .SetEase(engine::Ease::OutBack)
-        .SetDelay(delay)
-        .SetUnscaled(true)
-        .SetId(TagOf(this));
+    Motion::PopIn(transform, Duration, delay, this);
 }
 
 void PremiumBoxOfferScreen::PopOut(engine::Transform& transform, float delay) {
-    engine::TransformTweens::Scale(transform, 0.0f, Duration)
-        .SetEase(engine::Ease::InBack)
-        .SetDelay(delay)
-        .SetUnscaled(true)
-        .SetId(TagOf(this));
+    Motion::PopOut(transform, Duration, delay, this);
 }
 
 void PremiumBoxOfferScreen::OnLoaded(std::shared_ptr<Input> input) {
@@ -118,7 +72,7 @@ void PremiumBoxOfferScreen::OnLoaded(std::shared_ptr<Input> input) {
     ForceRebuildLayoutImmediate();
     if (engine::CanvasGroup* shade = _shade.Get()) {
         shade->SetAlpha(0.0f);
-        FadeGroup(*shade, 1.0f, Duration, FadeInEase);
+        Motion::Fade(*shade, 1.0f, Duration, FadeInEase).SetId(Motion::TagOf(shade));
     }
     if (engine::Image* box = _box.Get()) {
         box->GetSceneObject().SetActive(true);
@@ -138,19 +92,7 @@ void PremiumBoxOfferScreen::OnLoaded(std::shared_ptr<Input> input) {
         PopIn(module->GetTransform(), delay);
     }
     if (quillora::ui::QuillButton* close = _closeButton.Get()) {
-        close->GetSceneObject().SetActive(true);
-        close->SetAlpha(0.0f);
-        engine::Ref<quillora::ui::QuillButton> target(*close);
-        engine::Tweens::Delay(
-            *close, CloseButtonDelay,
-            [target] {
-                if (target) {
-                    target->SetInteractable(true);
-                    FadeButton(*target, 1.0f, Duration, FadeInEase);
-                }
-            },
-            true)
-            .SetId(TagOf(close));
+        Motion::ShowLate(*close, CloseButtonDelay, Duration);
     }
 }
 
@@ -178,14 +120,8 @@ void PremiumBoxOfferScreen::OnTicketAdUseCompleted(bool isTicket, bool isWatched
 }
 
 void PremiumBoxOfferScreen::KillTweens() {
-    for (const void* target :
-         {static_cast<const void*>(this), static_cast<const void*>(_shade.Get()),
-          static_cast<const void*>(_closeButton.Get()), static_cast<const void*>(_header.Get()),
-          static_cast<const void*>(_description.Get()), static_cast<const void*>(_giftRewardedVideoButton.Get())}) {
-        if (target != nullptr) {
-            engine::Tweens::Kill(TagOf(target));
-        }
-    }
+    Motion::KillTweens(
+        {this, _shade.Get(), _closeButton.Get(), _header.Get(), _description.Get(), _giftRewardedVideoButton.Get()});
 }
 
 void PremiumBoxOfferScreen::Close(Output output) {
@@ -196,7 +132,7 @@ void PremiumBoxOfferScreen::Close(Output output) {
     KillTweens();
     if (quillora::ui::QuillButton* close = _closeButton.Get();
         close != nullptr && close->GetSceneObject().ActiveSelf()) {
-        FadeButton(*close, 0.0f, Duration, FadeOutEase);
+        Motion::Fade(*close, 0.0f, Duration, FadeOutEase).SetId(Motion::TagOf(close));
     }
     if (TicketRewardedVideoButtonModule* module = _giftRewardedVideoButton.Get();
         module != nullptr && module->GetSceneObject().ActiveSelf()) {
@@ -213,27 +149,13 @@ void PremiumBoxOfferScreen::Close(Output output) {
     if (_box) {
         PopOut(_box->GetTransform(), delay);
     }
-    engine::Ref<PremiumBoxOfferScreen> self(*this);
-    auto finish = [self, output] {
-        if (self) {
-            self->Base::Close(output);
-        }
-    };
-    engine::CanvasGroup* shade = _shade.Get();
-    if (shade == nullptr) {
-        finish();
-        return;
-    }
-    FadeGroup(*shade, 0.0f, Duration, FadeOutEase).SetDelay(delay).OnComplete(finish);
+    Motion::CloseAfterFade(*this, _shade.Get(), Duration, delay, FadeOutEase, output);
 }
 
 void PremiumBoxOfferScreen::OnBackButtonPressed(quillora::IBackButtonPressedEventArgs& args) {
-    args.SetResult(quillora::BackButtonPressedEventResult::Suppress);
-    const quillora::ui::QuillButton* close = _closeButton.Get();
-    if (!Interactable() || close == nullptr || !close->IsInteractable()) {
-        return;
+    if (Motion::BackPressCloses(args, Interactable(), _closeButton.Get())) {
+        OnCloseButtonClicked();
     }
-    OnCloseButtonClicked();
 }
 
 } // namespace stowly

@@ -12,7 +12,6 @@
 #include "engine/core/types/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "framework/ioc/ServiceSingleton.h"
 #include "game/effects/Confetti.h"
@@ -22,14 +21,12 @@
 #include "game/gifts/GiftItemController.h"
 #include "game/gifts/GiftViewType.h"
 #include "game/records/GameSaveData.h"
-#include "game/records/GameSettings.h"
+#include "game/screens/ScreenMotion.h"
 #include "game/screens/controls/TicketCurrencyRewardControl.h"
 #include "game/screens/controls/TicketRewardedVideoButtonModule.h"
 #include "game/screens/hud/Announcer.h"
 #include "game/screens/hud/GameHudManager.h"
 #include "toolkit/audio/IAudioService.h"
-#include "toolkit/input/BackButtonPressedEventResult.h"
-#include "toolkit/input/IBackButtonPressedEventArgs.h"
 #include "ui/controls/QuillButton.h"
 #include "ui/localisation/LocalizedTextModule.h"
 #include "ui/services/appreview/AppReviewService.h"
@@ -44,43 +41,7 @@ constexpr float PhotoDelay = 0.05f;
 constexpr float GiftPopSeconds = 0.4f;
 constexpr float GiftFillDelay = 0.7f;
 
-engine::TweenId TagOf(const void* target) {
-    return engine::TweenId(target);
-}
-
-void SetActive(engine::Component* component, bool active) {
-    if (component != nullptr) {
-        component->GetSceneObject().SetActive(active);
-    }
-}
-
-bool IsActive(const engine::Component* component) {
-    return component != nullptr && component->GetSceneObject().ActiveInHierarchy();
-}
-
-void Lift(engine::Component* component, float units) {
-    if (component == nullptr) {
-        return;
-    }
-    if (auto* rect = component->GetComponent<engine::RectTransform>()) {
-        rect->SetAnchoredPosition(rect->AnchoredPosition() + engine::Vector2(0.0f, units));
-    }
-}
-
-engine::Tween FadeTo(quillora::ui::QuillButton& button, float alpha, float duration, engine::Ease ease) {
-    engine::Ref<quillora::ui::QuillButton> target(button);
-    return engine::Tweens::To(
-               button, [target] { return target ? target->Alpha() : 0.0f; },
-               [target](float value) {
-                   if (target) {
-                       target->SetAlpha(value);
-                   }
-               },
-               alpha, duration)
-        .SetEase(ease)
-        .SetUnscaled(true)
-        .SetId(TagOf(&button));
-}
+using Motion = ScreenMotion;
 
 GameSaveData& Save() {
     return *GameSaveData::Instance();
@@ -136,17 +97,12 @@ void ResultScreen::HandleCreated() {
         module->SetTicketPlacement(GiftRewardedPlacement);
         module->TicketAdUseCompleted.Subscribe(*this, &ResultScreen::OnGiftTicketAdUseCompleted);
     }
-    const auto settings = GameSettings::Instance();
-    if (settings != nullptr && settings->EnableBanner()) {
-        LiftForBanner();
-    }
+    LiftForBanner();
 }
 
 void ResultScreen::LiftForBanner() {
-    Lift(_ticketCurrencyRewardControl.Get(), BannerLift);
-    Lift(_closeButton.Get(), BannerLift);
-    Lift(_caption.Get(), BannerLift);
-    Lift(_roomPhotoBorder.Get(), BannerLift);
+    Motion::LiftForBanner(
+        {_ticketCurrencyRewardControl.Get(), _closeButton.Get(), _caption.Get(), _roomPhotoBorder.Get()}, BannerLift);
 }
 
 BaseGiftController* ResultScreen::GetGiftController(GiftViewType type) const {
@@ -194,9 +150,9 @@ void ResultScreen::OnLoaded(std::shared_ptr<Input> input) {
         text->SetInactiveServiceText(insertReward(text->InactiveServiceText()));
     }
     _giftController = GetGiftController(params.GiftViewType);
-    SetActive(_giftPercent.Get(), false);
-    SetActive(_giftRewardedVideoButton.Get(), false);
-    SetActive(_giftController.Get(), false);
+    Motion::SetActive(_giftPercent.Get(), false);
+    Motion::SetActive(_giftRewardedVideoButton.Get(), false);
+    Motion::SetActive(_giftController.Get(), false);
     if (params.ShowGiftProgress && _giftController) {
         _giftController->SetGift(params.GiftType);
         _giftController->SetProgress(params.GiftProgress);
@@ -204,14 +160,14 @@ void ResultScreen::OnLoaded(std::shared_ptr<Input> input) {
     if (auto* audio = vantor::ioc::ServiceNullableSingleton<quillora::IAudioService>::Instance()) {
         audio->StopMusic();
     }
-    SetActive(_announcer.Get(), false);
-    SetActive(_nextButton.Get(), false);
-    SetActive(_closeButton.Get(), false);
+    Motion::SetActive(_announcer.Get(), false);
+    Motion::SetActive(_nextButton.Get(), false);
+    Motion::SetActive(_closeButton.Get(), false);
     if (_closeButton) {
         _closeButton->SetInteractable(false);
     }
     for (std::size_t i = 0; i < _stars.size(); ++i) {
-        SetActive(_stars[i].Get(), static_cast<int>(i) < params.LevelSize);
+        Motion::SetActive(_stars[i].Get(), static_cast<int>(i) < params.LevelSize);
     }
     if (params.RoomPhoto != nullptr && _roomPhoto) {
         _roomPhoto->SetSprite(params.RoomPhoto.get());
@@ -229,37 +185,17 @@ void ResultScreen::OnLoaded(std::shared_ptr<Input> input) {
 }
 
 void ResultScreen::DoShow(engine::Transform& transform, float duration, float delay) {
-    transform.SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));
-    engine::TransformTweens::Scale(transform, 1.0f, duration)
-        .SetEase(engine::Ease::OutBack)
-        .SetDelay(delay)
-        .SetUnscaled(true)
-        .SetId(TagOf(this));
+    Motion::PopIn(transform, duration, delay, this);
 }
 
 void ResultScreen::DoHide(engine::Transform& transform, float duration, float delay) {
-    engine::TransformTweens::Scale(transform, 0.0f, duration)
-        .SetEase(engine::Ease::InBack)
-        .SetDelay(delay)
-        .SetUnscaled(true)
-        .SetId(TagOf(this));
+    Motion::PopOut(transform, duration, delay, this);
 }
 
 void ResultScreen::AnimateIn() {
     if (engine::CanvasGroup* shade = _shade.Get()) {
         shade->SetAlpha(0.0f);
-        engine::Ref<engine::CanvasGroup> target(*shade);
-        engine::Tweens::To(
-            *shade, [target] { return target ? target->Alpha() : 0.0f; },
-            [target](float alpha) {
-                if (target) {
-                    target->SetAlpha(alpha);
-                }
-            },
-            1.0f, Duration)
-            .SetEase(engine::Ease::OutQuad)
-            .SetUnscaled(true)
-            .SetId(TagOf(this));
+        Motion::Fade(*shade, 1.0f, Duration, engine::Ease::OutQuad).SetId(Motion::TagOf(this));
     }
     float delay = CaptionDelay;
     if (_caption) {
@@ -282,11 +218,11 @@ void ResultScreen::ShowRoomPhoto(float delay) {
     if (_roomPhotoBorder) {
         DoShow(_roomPhotoBorder->GetTransform(), Duration, delay + PhotoDelay);
     }
-    SetActive(_galleryButton.Get(), false);
+    Motion::SetActive(_galleryButton.Get(), false);
 }
 
 void ResultScreen::ShowCurrencyRewardControl(float delay) {
-    SetActive(_giftRewardedVideoButton.Get(), false);
+    Motion::SetActive(_giftRewardedVideoButton.Get(), false);
     if (_params->Reward > 0) {
         if (TicketCurrencyRewardControl* control = _ticketCurrencyRewardControl.Get()) {
             if (TicketRewardedVideoButtonModule* module = control->Button()) {
@@ -308,25 +244,9 @@ void ResultScreen::ShowCurrencyRewardControl(float delay) {
 }
 
 void ResultScreen::ShowCloseButton() {
-    quillora::ui::QuillButton* close = _closeButton.Get();
-    if (close == nullptr) {
-        return;
+    if (quillora::ui::QuillButton* close = _closeButton.Get()) {
+        Motion::ShowLate(*close, CloseButtonDelay, Duration);
     }
-    engine::Tweens::Kill(TagOf(close));
-    close->GetSceneObject().SetActive(true);
-    close->SetInteractable(false);
-    close->SetAlpha(0.0f);
-    engine::Ref<quillora::ui::QuillButton> target(*close);
-    engine::Tweens::Delay(
-        *close, CloseButtonDelay,
-        [target] {
-            if (target) {
-                target->SetInteractable(true);
-                FadeTo(*target, 1.0f, Duration, engine::Ease::OutQuad);
-            }
-        },
-        true)
-        .SetId(TagOf(close));
 }
 
 void ResultScreen::ShowGiftProgress(float delay) {
@@ -373,12 +293,12 @@ void ResultScreen::ShowGiftOffer(float delay) {
 void ResultScreen::SetGiftOfferResult(bool isUnlocked, float delay) {
     _result.IsGiftUnlocked = isUnlocked;
     if (!isUnlocked) {
-        SetActive(_giftRewardedVideoButton.Get(), false);
+        Motion::SetActive(_giftRewardedVideoButton.Get(), false);
         ShowCurrencyRewardControl(delay);
         return;
     }
     SetInteractable(false);
-    SetActive(_giftRewardedVideoButton.Get(), false);
+    Motion::SetActive(_giftRewardedVideoButton.Get(), false);
     BaseGiftController* gift = _giftController.Get();
     if (gift == nullptr) {
         SetInteractable(true);
@@ -395,7 +315,7 @@ void ResultScreen::SetGiftOfferResult(bool isUnlocked, float delay) {
 }
 
 void ResultScreen::OnCloseButtonClicked() {
-    if (IsActive(_giftRewardedVideoButton.Get())) {
+    if (Motion::IsActive(_giftRewardedVideoButton.Get())) {
         SetGiftOfferResult(false, 0.0f);
         return;
     }
@@ -471,19 +391,12 @@ void ResultScreen::InternalClose(Output output, float delay) {
             }
         },
         true)
-        .SetId(TagOf(this));
+        .SetId(Motion::TagOf(this));
 }
 
 void ResultScreen::KillTweens() {
-    for (const void* target :
-         {static_cast<const void*>(this), static_cast<const void*>(_shade.Get()),
-          static_cast<const void*>(_closeButton.Get()), static_cast<const void*>(_nextButton.Get()),
-          static_cast<const void*>(_caption.Get()), static_cast<const void*>(_giftPercent.Get()),
-          static_cast<const void*>(_giftController.Get()), static_cast<const void*>(_giftRewardedVideoButton.Get())}) {
-        if (target != nullptr) {
-            engine::Tweens::Kill(TagOf(target));
-        }
-    }
+    Motion::KillTweens({this, _shade.Get(), _closeButton.Get(), _nextButton.Get(), _caption.Get(), _giftPercent.Get(),
+                        _giftController.Get(), _giftRewardedVideoButton.Get()});
 }
 
 void ResultScreen::Close(Output output) {
@@ -495,13 +408,13 @@ void ResultScreen::Close(Output output) {
     }
     ClosingStarted();
     KillTweens();
-    if (IsActive(_announcer.Get())) {
+    if (Motion::IsActive(_announcer.Get())) {
         _announcer->Hide();
     }
-    if (quillora::ui::QuillButton* close = _closeButton.Get(); IsActive(close)) {
-        FadeTo(*close, 0.0f, Duration, engine::Ease::InQuad);
+    if (quillora::ui::QuillButton* close = _closeButton.Get(); Motion::IsActive(close)) {
+        Motion::Fade(*close, 0.0f, Duration, engine::Ease::InQuad).SetId(Motion::TagOf(close));
     }
-    if (quillora::ui::QuillButton* next = _nextButton.Get(); IsActive(next)) {
+    if (quillora::ui::QuillButton* next = _nextButton.Get(); Motion::IsActive(next)) {
         DoHide(next->GetTransform(), Duration, 0.0f);
     }
     float delay = 0.0f;
@@ -520,42 +433,18 @@ void ResultScreen::Close(Output output) {
         DoHide(_giftPercent->GetTransform(), Duration, delay + StepDelay);
         delay += StepDelay;
     }
-    if (IsActive(_giftController.Get())) {
+    if (Motion::IsActive(_giftController.Get())) {
         DoHide(_giftController->GetTransform(), GiftPopSeconds, StepDelay);
     }
     FinishClosing(output, delay);
 }
 
 void ResultScreen::FinishClosing(Output output, float delay) {
-    engine::CanvasGroup* shade = _shade.Get();
-    if (shade == nullptr) {
-        Base::Close(output);
-        return;
-    }
-    engine::Ref<engine::CanvasGroup> target(*shade);
-    engine::Ref<ResultScreen> self(*this);
-    engine::Tweens::To(
-        *shade, [target] { return target ? target->Alpha() : 0.0f; },
-        [target](float alpha) {
-            if (target) {
-                target->SetAlpha(alpha);
-            }
-        },
-        0.0f, Duration)
-        .SetEase(engine::Ease::InQuad)
-        .SetDelay(delay)
-        .SetUnscaled(true)
-        .OnComplete([self, output] {
-            if (self) {
-                self->Base::Close(output);
-            }
-        });
+    Motion::CloseAfterFade(*this, _shade.Get(), Duration, delay, engine::Ease::InQuad, output);
 }
 
 void ResultScreen::OnBackButtonPressed(quillora::IBackButtonPressedEventArgs& args) {
-    const quillora::ui::QuillButton* close = _closeButton.Get();
-    args.SetResult(quillora::BackButtonPressedEventResult::Suppress);
-    if (Interactable() && close != nullptr && close->IsInteractable()) {
+    if (Motion::BackPressCloses(args, Interactable(), _closeButton.Get())) {
         OnCloseButtonClicked();
     }
 }
