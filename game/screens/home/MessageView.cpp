@@ -37,28 +37,7 @@ void MessageView::Show(const std::string& textKey, float delay, std::function<vo
         text->SetKey(textKey, true);
     }
     _isMessageShown = true;
-    engine::TransformTweens::Scale(GetTransform(), 1.0f, Duration)
-        .SetEase(engine::Ease::OutBack)
-        .SetDelay(delay)
-        .SetUnscaled(true)
-        .SetId(engine::TweenId(this))
-        .OnComplete([callback = std::move(callback)] {
-            if (callback) {
-                callback();
-            }
-        });
-    engine::Ref<MessageView> self(*this);
-    engine::Tweens::To(
-        *this, [self] { return self && self->_rootCanvasGroup ? self->_rootCanvasGroup->Alpha() : 0.0f; },
-        [self](float alpha) {
-            if (self) {
-                self->SetAlpha(alpha);
-            }
-        },
-        1.0f, FadeSeconds)
-        .SetDelay(delay)
-        .SetUnscaled(true)
-        .SetId(engine::TweenId(this));
+    Animate(1.0f, engine::Ease::OutBack, delay, delay, std::move(callback));
 }
 
 void MessageView::ShowHint(const std::string& textKey, float duration, float delay, std::function<void()> callback) {
@@ -76,8 +55,12 @@ void MessageView::Hide(float delay, std::function<void()> callback) {
     }
     _isMessageShown = false;
     engine::Tweens::Kill(engine::TweenId(this));
-    engine::TransformTweens::Scale(GetTransform(), 0.0f, Duration)
-        .SetEase(engine::Ease::InBack)
+    Animate(0.0f, engine::Ease::InBack, delay, delay + FadeSeconds, std::move(callback));
+}
+
+void MessageView::Animate(float to, engine::Ease ease, float delay, float fadeDelay, std::function<void()> callback) {
+    engine::TransformTweens::Scale(GetTransform(), to, Duration)
+        .SetEase(ease)
         .SetDelay(delay)
         .SetUnscaled(true)
         .SetId(engine::TweenId(this))
@@ -94,8 +77,8 @@ void MessageView::Hide(float delay, std::function<void()> callback) {
                 self->SetAlpha(alpha);
             }
         },
-        0.0f, FadeSeconds)
-        .SetDelay(delay + FadeSeconds)
+        to, FadeSeconds)
+        .SetDelay(fadeDelay)
         .SetUnscaled(true)
         .SetId(engine::TweenId(this));
 }

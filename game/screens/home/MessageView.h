@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Easing.h"
 
 namespace engine {
 class CanvasGroup;
@@ -45,6 +46,9 @@ protected:
 
 private:
     void SetAlpha(float alpha);
+    /// Scales to `to` (with `ease`) after `delay` and fades the alpha to `to` after `fadeDelay`; `callback` runs when
+    /// the scale arrives.
+    void Animate(float to, engine::Ease ease, float delay, float fadeDelay, std::function<void()> callback);
 
     engine::Ref<engine::CanvasGroup> _rootCanvasGroup;
     engine::Ref<engine::Text> _text;
