@@ -18,6 +18,7 @@
 #include "game/records/GameSettings.h"
 #include "game/records/LevelSettings.h"
 #include "game/records/gallery/GalleryUtils.h"
+#include "game/screens/ScreenMotion.h"
 #include "game/screens/gallery/ContentLoader.h"
 #include "game/screens/gallery/LevelItem.h"
 #include "toolkit/input/BackButtonPressedEventResult.h"
@@ -154,40 +155,16 @@ void GalleryController::Show() {
         engine::Color start = _shadeColor;
         start.a = 0.0f;
         shade->SetColor(start);
-        const engine::Ref<engine::Image> target(*shade);
-        engine::Tweens::To(
-            *this, [target] { return target ? target->GetColor().a : 0.0f; },
-            [target](float alpha) {
-                if (target) {
-                    engine::Color color = target->GetColor();
-                    color.a = alpha;
-                    target->SetColor(color);
-                }
-            },
-            _shadeColor.a, AnimationDuration)
-            .SetEase(engine::Ease::OutExpo)
-            .SetUnscaled(true)
+        ScreenMotion::FadeColor(*shade, *this, _shadeColor.a, AnimationDuration, engine::Ease::OutExpo)
             .SetId(TagOf(this));
     }
     if (engine::RectTransform* book = _bookRoot.Get()) {
-        const engine::Ref<engine::RectTransform> target(*book);
         book->SetAnchoredPosition(_bookAnchoredPosition - engine::Vector2(0.0f, BookSlideDistance));
-        engine::Tweens::To(
-            *this, [target] { return target ? target->AnchoredPosition() : engine::Vector2(); },
-            [target](engine::Vector2 position) {
-                if (target) {
-                    target->SetAnchoredPosition(position);
-                }
-            },
-            _bookAnchoredPosition, AnimationDuration)
-            .SetEase(engine::Ease::OutExpo)
-            .SetUnscaled(true)
-            .SetId(TagOf(this))
-            .OnComplete([self] {
-                if (self) {
-                    self->SetInteractable(true);
-                }
-            });
+        SlideBook(*book, _bookAnchoredPosition).OnComplete([self] {
+            if (self) {
+                self->SetInteractable(true);
+            }
+        });
     } else {
         SetInteractable(true);
     }
@@ -203,20 +180,7 @@ void GalleryController::Hide(bool animate) {
     }
     const engine::Ref<GalleryController> self(*this);
     if (engine::Image* shade = _shade.Get()) {
-        const engine::Ref<engine::Image> target(*shade);
-        engine::Tweens::To(
-            *this, [target] { return target ? target->GetColor().a : 0.0f; },
-            [target](float alpha) {
-                if (target) {
-                    engine::Color color = target->GetColor();
-                    color.a = alpha;
-                    target->SetColor(color);
-                }
-            },
-            0.0f, AnimationDuration)
-            .SetEase(engine::Ease::OutSine)
-            .SetUnscaled(true)
-            .SetId(TagOf(this));
+        ScreenMotion::FadeColor(*shade, *this, 0.0f, AnimationDuration, engine::Ease::OutSine).SetId(TagOf(this));
     }
     const auto finish = [self] {
         if (self) {
@@ -229,19 +193,22 @@ void GalleryController::Hide(bool animate) {
         finish();
         return;
     }
-    const engine::Ref<engine::RectTransform> target(*book);
-    engine::Tweens::To(
-        *this, [target] { return target ? target->AnchoredPosition() : engine::Vector2(); },
-        [target](engine::Vector2 position) {
-            if (target) {
-                target->SetAnchoredPosition(position);
-            }
-        },
-        _bookAnchoredPosition - engine::Vector2(0.0f, BookSlideDistance), AnimationDuration)
+    SlideBook(*book, _bookAnchoredPosition - engine::Vector2(0.0f, BookSlideDistance)).OnComplete(finish);
+}
+
+engine::Tween GalleryController::SlideBook(engine::RectTransform& book, const engine::Vector2& to) {
+    const engine::Ref<engine::RectTransform> target(book);
+    return engine::Tweens::To(
+               *this, [target] { return target ? target->AnchoredPosition() : engine::Vector2(); },
+               [target](engine::Vector2 position) {
+                   if (target) {
+                       target->SetAnchoredPosition(position);
+                   }
+               },
+               to, AnimationDuration)
         .SetEase(engine::Ease::OutExpo)
         .SetUnscaled(true)
-        .SetId(TagOf(this))
-        .OnComplete(finish);
+        .SetId(TagOf(this));
 }
 
 void GalleryController::RemoveBackHandler() {

@@ -8,6 +8,7 @@
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 #include "toolkit/input/IBackButtonHandler.h"
 
 namespace engine {
@@ -87,6 +88,8 @@ private:
     void SetInteractable(bool interactable);
     void KillTweens();
     void RemoveBackHandler();
+    /// The book's anchored position to `to` (out-expo) on real time, owned by and tagged with the controller.
+    engine::Tween SlideBook(engine::RectTransform& book, const engine::Vector2& to);
 
     engine::AssetRef<engine::Template> _levelItemTemplate;
     engine::Ref<engine::CanvasGroup> _rootCanvasGroup;

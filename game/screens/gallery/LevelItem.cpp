@@ -10,6 +10,7 @@
 #include "game/manager/GameManager.h"
 #include "game/records/LevelSettings.h"
 #include "game/records/gallery/GalleryUtils.h"
+#include "game/screens/ScreenMotion.h"
 #include "toolkit/buildinfo/Colors.h"
 
 namespace stowly::gallery {
@@ -94,20 +95,7 @@ void LevelItem::ShowPhoto(std::shared_ptr<engine::ISprite> photo) {
     image->GetSceneObject().SetActive(true);
     SetActive(_noImage.Get(), false);
     image->SetColor(quillora::Colors::TransparentWhite);
-    const engine::Ref<engine::Image> target(*image);
-    engine::Tweens::To(
-        *image, [target] { return target ? target->GetColor().a : 0.0f; },
-        [target](float alpha) {
-            if (target) {
-                engine::Color color = target->GetColor();
-                color.a = alpha;
-                target->SetColor(color);
-            }
-        },
-        1.0f, FadeInDuration)
-        .SetEase(engine::Ease::OutSine)
-        .SetUnscaled(true)
-        .SetId(TagOf(image));
+    ScreenMotion::FadeColor(*image, *image, 1.0f, FadeInDuration, engine::Ease::OutSine).SetId(TagOf(image));
 }
 
 void LevelItem::DropContent() {
