@@ -167,18 +167,20 @@ void UserInputController::OnFirstFingerDown() {
     StartDragCamera(p);
 }
 
-bool UserInputController::TryTap(const engine::Vector2& p) {
+engine::SceneObject* UserInputController::TappableObjectAt(const engine::Vector2& p) const {
     const engine::Camera* camera = _camera.Get();
     if (camera == nullptr) {
-        return false;
+        return nullptr;
     }
     const auto hit =
         engine::Physics::Raycast(RayThrough(*camera, p), engine::Physics::Unlimited,
                                  PhysicsHelper::Input_LookForTappableMask(), engine::QueryTriggerInteraction::Ignore);
-    if (!hit) {
-        return false;
-    }
-    ITappable* tappable = hit->collider->GetSceneObject().GetComponent<ITappable>();
+    return hit ? &hit->collider->GetSceneObject() : nullptr;
+}
+
+bool UserInputController::TryTap(const engine::Vector2& p) {
+    engine::SceneObject* object = TappableObjectAt(p);
+    ITappable* tappable = object != nullptr ? object->GetComponent<ITappable>() : nullptr;
     if (tappable == nullptr || !tappable->CanBeTapped()) {
         return false;
     }
@@ -209,17 +211,8 @@ bool UserInputController::HitsRoomButton(const engine::Vector2& p) {
 
 bool UserInputController::TryPressClickable(const engine::Vector2& p) {
     _clickable = nullptr;
-    const engine::Camera* camera = _camera.Get();
-    if (camera == nullptr) {
-        return false;
-    }
-    const auto hit =
-        engine::Physics::Raycast(RayThrough(*camera, p), engine::Physics::Unlimited,
-                                 PhysicsHelper::Input_LookForTappableMask(), engine::QueryTriggerInteraction::Ignore);
-    if (!hit) {
-        return false;
-    }
-    IClickable* clickable = hit->collider->GetSceneObject().GetComponent<IClickable>();
+    engine::SceneObject* object = TappableObjectAt(p);
+    IClickable* clickable = object != nullptr ? object->GetComponent<IClickable>() : nullptr;
     if (clickable == nullptr || !clickable->CanBeClicked()) {
         return false;
     }

@@ -13,7 +13,8 @@
 
 namespace engine {
 class Camera;
-}
+class SceneObject;
+} // namespace engine
 
 namespace stowly {
 
@@ -88,6 +89,8 @@ private:
     void OnSecondFingerUp();
     void OnDebugKey();
 
+    /// The object of the first collider on the tappable layers under `p` (triggers ignored); null without a camera.
+    engine::SceneObject* TappableObjectAt(const engine::Vector2& p) const;
     bool TryTap(const engine::Vector2& p);
     bool HitsRoomButton(const engine::Vector2& p);
     bool TryPressClickable(const engine::Vector2& p);
