@@ -83,27 +83,7 @@ void TutorialShade::Show(std::shared_ptr<Params> parameters) {
         SetOpacity(_defaultAlpha);
         return;
     }
-    const float delay = std::max(0.0f, _params->Delay);
-    engine::Ref<quillora::ui::RectHoleImage> ref(image);
-    engine::Tweens::To(
-        *this, [ref] { return ref ? ref->GetColor().a : 0.0f; }, [this](float alpha) { SetOpacity(alpha); },
-        _defaultAlpha, AnimationSeconds)
-        .SetEase(engine::Ease::OutQuad)
-        .SetDelay(delay)
-        .SetUnscaled(true)
-        .SetId(engine::TweenId(static_cast<const void*>(this)));
-    engine::Tweens::To(
-        *this, [ref] { return ref ? ref->RectLerp() : 0.0f; },
-        [ref](float lerp) {
-            if (ref) {
-                ref->SetRectLerp(lerp);
-            }
-        },
-        1.0f, AnimationSeconds)
-        .SetEase(engine::Ease::OutExpo)
-        .SetDelay(delay)
-        .SetUnscaled(true)
-        .SetId(engine::TweenId(static_cast<const void*>(this)));
+    AnimateTo(_defaultAlpha, engine::Ease::OutQuad, 1.0f, engine::Ease::OutExpo, std::max(0.0f, _params->Delay));
 }
 
 void TutorialShade::Hide() {
@@ -116,25 +96,31 @@ void TutorialShade::Hide() {
     }
     engine::Tweens::Kill(engine::TweenId(static_cast<const void*>(this)));
     UnregisterBackButton();
+    AnimateTo(0.0f, engine::Ease::OutExpo, 0.0f, engine::Ease::OutQuad, 0.0f).OnComplete([this] { HideImmediate(); });
+}
+
+engine::Tween TutorialShade::AnimateTo(float alpha, engine::Ease alphaEase, float lerp, engine::Ease lerpEase,
+                                       float delay) {
     engine::Ref<quillora::ui::RectHoleImage> ref(_shade);
     engine::Tweens::To(
-        *this, [ref] { return ref ? ref->GetColor().a : 0.0f; }, [this](float alpha) { SetOpacity(alpha); }, 0.0f,
+        *this, [ref] { return ref ? ref->GetColor().a : 0.0f; }, [this](float value) { SetOpacity(value); }, alpha,
         AnimationSeconds)
-        .SetEase(engine::Ease::OutExpo)
+        .SetEase(alphaEase)
+        .SetDelay(delay)
         .SetUnscaled(true)
         .SetId(engine::TweenId(static_cast<const void*>(this)));
-    engine::Tweens::To(
-        *this, [ref] { return ref ? ref->RectLerp() : 0.0f; },
-        [ref](float lerp) {
-            if (ref) {
-                ref->SetRectLerp(lerp);
-            }
-        },
-        0.0f, AnimationSeconds)
-        .SetEase(engine::Ease::OutQuad)
+    return engine::Tweens::To(
+               *this, [ref] { return ref ? ref->RectLerp() : 0.0f; },
+               [ref](float value) {
+                   if (ref) {
+                       ref->SetRectLerp(value);
+                   }
+               },
+               lerp, AnimationSeconds)
+        .SetEase(lerpEase)
+        .SetDelay(delay)
         .SetUnscaled(true)
-        .SetId(engine::TweenId(static_cast<const void*>(this)))
-        .OnComplete([this] { HideImmediate(); });
+        .SetId(engine::TweenId(static_cast<const void*>(this)));
 }
 
 void TutorialShade::HideImmediate() {

@@ -8,6 +8,8 @@
 #include "engine/core/math/Vector2.h"
 #include "engine/core/types/TypeBuilder.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Easing.h"
+#include "engine/tween/Tween.h"
 #include "toolkit/input/IBackButtonHandler.h"
 
 namespace engine {
@@ -102,6 +104,9 @@ private:
     void UpdateHoleRect();
     void RegisterBackButton();
     void UnregisterBackButton();
+    /// Fades the dimmer to `alpha` and moves the hole's lerp to `lerp` after `delay`, on real time and tagged with the
+    /// shade; the lerp's tween is returned.
+    engine::Tween AnimateTo(float alpha, engine::Ease alphaEase, float lerp, engine::Ease lerpEase, float delay);
 
     engine::Ref<quillora::ui::RectHoleImage> _shade;
     std::shared_ptr<Params> _params;
