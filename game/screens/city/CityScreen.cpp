@@ -544,19 +544,32 @@ void CityScreen::OnHomeButtonClicked() {
     home::HomeScreen::Show(
         {},
         [self](const std::any&) {
-            if (self) {
-                // The home has put back the shadows it found; the town takes its own again.
-                self->ApplyCityShadowSettings();
-                self->SetTownShown(true);
-                self->SetInteractable(true);
+            auto townBack = [self] {
+                if (self) {
+                    // The home has put back the shadows it found; the town takes its own again.
+                    self->ApplyCityShadowSettings();
+                    self->SetTownShown(true);
+                    self->SetInteractable(true);
+                }
+                // The home closes behind the transit shadow; the town that shows again lifts it.
+                quillora::ui::HudManager::Instance().HideTransitShadow({}, ShadowLiftDelay);
+            };
+            if (quillora::ads::IAdsService* ads = quillora::ads::AdsService::Instance()) {
+                ads->ShowInterstitial(HomeOutInterstitial,
+                                      [townBack](const quillora::ads::IAdsImpressionResult&) { townBack(); });
+            } else {
+                townBack();
             }
-            // The home closes behind the transit shadow; the town that shows again lifts it.
-            quillora::ui::HudManager::Instance().HideTransitShadow({}, ShadowLiftDelay);
         },
         true,
         [self] {
             if (self) {
                 self->SetTownShown(false);
+            }
+        },
+        [](home::HomeScreen&) {
+            if (quillora::ads::IAdsService* ads = quillora::ads::AdsService::Instance()) {
+                ads->ShowInterstitial(HomeInInterstitial, {});
             }
         });
 }
