@@ -24,9 +24,9 @@ private:
     int _id;
 };
 
-class DragAndScaleGesture::EventArgs final : public IDragAndScaleEventArgs {
+class DragAndScaleGesture::DragAndScaleEventArgs final : public IDragAndScaleEventArgs {
 public:
-    explicit EventArgs(const DragAndScaleGesture& gesture) : _gesture(gesture) {}
+    explicit DragAndScaleEventArgs(const DragAndScaleGesture& gesture) : _gesture(gesture) {}
     engine::Vector2 FocusPoint() const override { return focusPoint; }
     float Scale() const override { return scale; }
     std::vector<std::shared_ptr<const IGesturePointer>> Pointers() const override {
@@ -46,7 +46,7 @@ DragAndScaleGesture::DragAndScaleGesture() = default;
 DragAndScaleGesture::~DragAndScaleGesture() = default;
 
 void DragAndScaleGesture::HandleCreated() {
-    _eventArgs = std::make_unique<EventArgs>(*this);
+    _eventArgs = std::make_unique<DragAndScaleEventArgs>(*this);
     _pointers.reserve(MaxPointers);
     engine::Application::PauseChanged().Subscribe(*this, [this](bool paused) {
         if (paused) {

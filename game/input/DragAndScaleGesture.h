@@ -108,7 +108,7 @@ protected:
 
 private:
     class PointerData;
-    class EventArgs;
+    class DragAndScaleEventArgs;
 
     void TrackSecondFinger();
     void RaiseFocusPointChanged();
@@ -117,7 +117,7 @@ private:
 
     // In the order the fingers were added: the first two are the pinch's.
     std::vector<std::shared_ptr<PointerData>> _pointers;
-    std::unique_ptr<EventArgs> _eventArgs;
+    std::unique_ptr<DragAndScaleEventArgs> _eventArgs;
     bool _enabled = true;
     bool _dragging = false;
     bool _zooming = false;

@@ -19,6 +19,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/ProcessStatistics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Renderer.h"
@@ -310,6 +311,8 @@ json Driver::Stats() {
     const engine::FrameStatistics drawn = engine::RenderPipeline::LastFrameStatistics();
     answer["draw_calls"] = drawn.drawCalls;
     answer["triangles"] = drawn.triangles;
+    answer["shadow_distance"] = engine::QualitySettings::ShadowDistance();
+    answer["shadow_resolution"] = engine::QualitySettings::ShadowResolution();
     const std::uint64_t allocations = AllocationStats::Count();
 #if defined(NOOKWISE_SANITIZED)
     answer["allocations"] = nullptr; // the sanitizer's allocator is not counted

@@ -139,6 +139,13 @@ void CityScreen::RestoreShadowSettings() const {
     engine::QualitySettings::SetShadowResolution(_cachedShadowResolution);
 }
 
+void CityScreen::ApplyCityShadowSettings() {
+    _cachedShadowDistance = engine::QualitySettings::ShadowDistance();
+    _cachedShadowResolution = engine::QualitySettings::ShadowResolution();
+    engine::QualitySettings::SetShadowDistance(CityShadowDistance);
+    engine::QualitySettings::SetShadowResolution(MediumShadowResolution);
+}
+
 void CityScreen::OnLoaded(std::any parameters) {
     CityMap* map = _map.Get();
     if (map != nullptr && map->Camera() != nullptr) {
@@ -147,10 +154,7 @@ void CityScreen::OnLoaded(std::any parameters) {
     if (engine::Canvas* canvas = GetCanvas()) {
         canvas->SetPlaneDistance(CanvasPlaneDistance);
     }
-    _cachedShadowDistance = engine::QualitySettings::ShadowDistance();
-    _cachedShadowResolution = engine::QualitySettings::ShadowResolution();
-    engine::QualitySettings::SetShadowDistance(CityShadowDistance);
-    engine::QualitySettings::SetShadowResolution(MediumShadowResolution);
+    ApplyCityShadowSettings();
     if (const auto feedbacks = FeedbacksLibrary::Instance()) {
         // By name, so that the map shows at once while the home tune may still be rendering.
         quillora::AudioService::Instance().PlayMusic(feedbacks->HomeMusicPath());
@@ -540,17 +544,32 @@ void CityScreen::OnHomeButtonClicked() {
     home::HomeScreen::Show(
         {},
         [self](const std::any&) {
-            if (self) {
-                self->SetTownShown(true);
-                self->SetInteractable(true);
+            auto townBack = [self] {
+                if (self) {
+                    // The home has put back the shadows it found; the town takes its own again.
+                    self->ApplyCityShadowSettings();
+                    self->SetTownShown(true);
+                    self->SetInteractable(true);
+                }
+                // The home closes behind the transit shadow; the town that shows again lifts it.
+                quillora::ui::HudManager::Instance().HideTransitShadow({}, ShadowLiftDelay);
+            };
+            if (quillora::ads::IAdsService* ads = quillora::ads::AdsService::Instance()) {
+                ads->ShowInterstitial(HomeOutInterstitial,
+                                      [townBack](const quillora::ads::IAdsImpressionResult&) { townBack(); });
+            } else {
+                townBack();
             }
-            // The home closes behind the transit shadow; the town that shows again lifts it.
-            quillora::ui::HudManager::Instance().HideTransitShadow({}, ShadowLiftDelay);
         },
         true,
         [self] {
             if (self) {
                 self->SetTownShown(false);
+            }
+        },
+        [](home::HomeScreen&) {
+            if (quillora::ads::IAdsService* ads = quillora::ads::AdsService::Instance()) {
+                ads->ShowInterstitial(HomeInInterstitial, {});
             }
         });
 }

@@ -107,6 +107,8 @@ private:
     void DismissTapToHomeTutorial();
     void StartHomeBadgePulse();
     void RestoreShadowSettings() const;
+    /// Keeps the engine's shadow settings as they are and puts in the town's own.
+    void ApplyCityShadowSettings();
     void StartIntroduction();
 
     engine::Ref<CityMap> _map;

@@ -155,7 +155,7 @@ void GiftsScreen::HandleCreated() {
         ::stowly::SetInteractable(button, false);
     }
     if (_itemsFrame) {
-        _frameDefaultZ = _itemsFrame->GetTransform().LocalPosition().z;
+        _frameDefaultZ = GetRectTransformZ(*_itemsFrame);
     }
     Motion::LiftForBanner({_rewardedVideoButton.Get(), _openButton.Get(), _closeButton.Get()}, BannerLift);
 }
@@ -338,9 +338,7 @@ engine::Routine GiftsScreen::CollectItemRoutine() {
             }
         }
         if (_itemsFrame) {
-            engine::Vector3 local = _itemsFrame->GetTransform().LocalPosition();
-            local.z = 0.0f;
-            _itemsFrame->GetTransform().SetLocalPosition(local);
+            SetRectTransformZ(*_itemsFrame, 0.0f);
         }
         const engine::Ref<GiftsScreenItem> flying(*item);
         co_await engine::Routines::Finish(AnimateItemFlying(*item));
@@ -348,9 +346,7 @@ engine::Routine GiftsScreen::CollectItemRoutine() {
             co_return;
         }
         if (_itemsFrame) {
-            engine::Vector3 local = _itemsFrame->GetTransform().LocalPosition();
-            local.z = _frameDefaultZ;
-            _itemsFrame->GetTransform().SetLocalPosition(local);
+            SetRectTransformZ(*_itemsFrame, _frameDefaultZ);
         }
         if (flying) {
             engine::SceneObject::Destroy(flying->GetSceneObject());
@@ -446,6 +442,16 @@ engine::Tween GiftsScreen::AnimateItemFlying(GiftsScreenItem& item) {
             .SetId(Motion::TagOf(this));
     }
     return home;
+}
+
+float GiftsScreen::GetRectTransformZ(const engine::RectTransform& rect) {
+    return rect.GetTransform().LocalPosition().z;
+}
+
+void GiftsScreen::SetRectTransformZ(engine::RectTransform& rect, float z) {
+    engine::Vector3 local = rect.GetTransform().LocalPosition();
+    local.z = z;
+    rect.GetTransform().SetLocalPosition(local);
 }
 
 void GiftsScreen::ShowBox() {

@@ -104,6 +104,9 @@ private:
     engine::Tween AnimateItemFlying(GiftsScreenItem& item);
     void ShowRewardedVideoButton(float delay);
     void HideRewardedVideoButton(float delay);
+    /// The local depth of a rectangle: the items frame comes to the front while a won item flies.
+    static float GetRectTransformZ(const engine::RectTransform& rect);
+    static void SetRectTransformZ(engine::RectTransform& rect, float z);
     void ShowBox();
     void DoShow(engine::Transform& transform, float duration, float delay);
     void DoHide(engine::Transform& transform, float duration, float delay);

@@ -151,4 +151,62 @@ TEST(CityOrders, AVipOrderReturnsOnlyOnceItsRechargeHasPassedAndAlwaysForAiden) 
     }
 }
 
+// The villa is one of the two buildings that take a rich interior. An order that waits for a building is placed
+// only once the saved ones have theirs, so it can never take the villa from the order that was saved on it.
+TEST(CityOrders, AnOrderWithoutABuildingNeverTakesTheBuildingSavedForALaterOrder) {
+    const json waiting = {{"LevelId", "lvl9"}, {"CustomerId", "maya"}, {"MapObjectId", nullptr}};
+    const json onTheVilla = {{"LevelId", "vip1"}, {"CustomerId", "aiden"}, {"MapObjectId", "villa"}};
+    for (const char* seed : {"1", "2", "3", "4"}) {
+        const fs::path data = FreshFolder(std::string("reserved") + seed);
+        StorePartialRecord(data, {{"LevelNumber", 5},
+                                  {"_completedLevels", {"lvl1", "lvl2", "lvl3", "lvl4"}},
+                                  {"_cityData", {{"_orders", json::array({waiting, onTheVilla})}}}});
+        DriverProcess game(data, {"--seed", seed});
+        const json orders = CityOrders(game);
+        ASSERT_GE(orders.size(), 2u);
+        EXPECT_EQ(orders[0]["LevelId"], "lvl9");
+        EXPECT_NE(orders[0]["MapObjectId"], "villa") << "seed " << seed;
+        EXPECT_EQ(orders[1]["LevelId"], "vip1");
+        EXPECT_EQ(orders[1]["MapObjectId"], "villa") << "seed " << seed << ": the saved order keeps its pin";
+    }
+}
+
+// The town draws its shadows nearer and coarser than the rooms do; the rooms get theirs back whether the player goes
+// straight to an order or through the home first.
+TEST(CityOrders, TheTownsShadowSettingsStayInTheTownOnTheWayToARoomAndBackFromTheHome) {
+    const fs::path data = FreshFolder("shadows");
+    const json tutorials = {{"TapToPin", false}, {"TapToStart", false}, {"TapToHome", false}, {"EarnStars", false}};
+    StorePartialRecord(data, {{"_isFirstLaunch", false},
+                              {"LevelNumber", 4},
+                              {"_completedLevels", {"lvl1", "lvl2", "lvl3"}},
+                              {"_tutorials", tutorials}});
+    DriverProcess game(data, {"--seed", "3"});
+    const json before = game.Ask("stats");
+    CityOrders(game);
+    const json town = game.Ask("stats");
+    EXPECT_NE(town["shadow_distance"], before["shadow_distance"]) << "the town has shadows of its own";
+
+    constexpr int SettleFrames = 150;
+    constexpr int HomeFrames = 400;
+    constexpr int MessageFrames = 20;
+    game.Step(SettleFrames);
+    ASSERT_TRUE(game.Tap("CityScreen/Buttons/Home"));
+    game.Step(HomeFrames);
+    ASSERT_FALSE(game.Find("HomeScreen").empty());
+    ASSERT_TRUE(game.Tap("/Settings"));
+    game.Step(MessageFrames);
+    ASSERT_TRUE(game.Tap("Face/HomeButton"));
+    game.Step(HomeFrames);
+    ASSERT_TRUE(game.Find("HomeScreen").empty());
+    const json back = game.Ask("stats");
+    EXPECT_EQ(back["shadow_distance"], town["shadow_distance"]) << "back from the home, the town looks as before";
+    EXPECT_EQ(back["shadow_resolution"], town["shadow_resolution"]);
+
+    ASSERT_TRUE(game.TakeAnOrder());
+    const json room = game.Ask("stats");
+    EXPECT_EQ(room["shadow_distance"], before["shadow_distance"]) << "the room has its shadows back";
+    EXPECT_EQ(room["shadow_resolution"], before["shadow_resolution"]);
+    EXPECT_EQ(game.Errors(), 0);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -192,6 +193,46 @@ TEST(HomeProcess, TheSettingsHomeButtonClosesTheHomeAndGivesTheTownBack) {
     EXPECT_TRUE(driver.Find("HomeScreen").empty());
     EXPECT_FALSE(driver.Find("CityScreen").empty());
     // The town takes taps again: its home button opens the home once more.
+    ASSERT_TRUE(driver.Tap("CityScreen/Buttons/Home"));
+    driver.Step(HomeOpenFrames);
+    EXPECT_FALSE(driver.Find("HomeScreen").empty());
+    EXPECT_EQ(driver.Errors(), 0);
+    driver.Ask("quit");
+    fs::remove_all(data);
+}
+
+/// The placements of the interstitials that the game has shown so far, in order.
+std::vector<std::string> ShownInterstitials(const fs::path& data) {
+    std::vector<std::string> shown;
+    std::ifstream stream(data / "pelora" / "events.jsonl");
+    for (std::string line; std::getline(stream, line);) {
+        const json event = json::parse(line, nullptr, false);
+        if (event.is_object() && event.value("event", "") == "interstitial_shown") {
+            shown.push_back(event.value("placement", ""));
+        }
+    }
+    return shown;
+}
+
+TEST(HomeProcess, WithInterstitialsOnTheHomeOpensAndClosesWithOneAndTheTownComesBackAfterIt) {
+    const fs::path data = FreshFolder("home", "interstitials");
+    SeedSave(data, PlentyOfStars, LivingRoomDone());
+    fs::create_directories(data / "pelora");
+    std::ofstream(data / "pelora" / "settings.json") << R"({"interstitials": true})";
+    // Interstitials come only to a player who has been asked to rate the game once.
+    engine::KeyValueStore::Open(data / "prefs.db")->SetInt("Pelora.RatePromptShown", 1);
+    DriverProcess driver(data, {"--seed", "3"});
+    OpenTheHome(driver);
+    ASSERT_FALSE(driver.Find("HomeScreen").empty());
+    EXPECT_EQ(ShownInterstitials(data), std::vector<std::string>{"ad_interstitial_home_in"});
+    ASSERT_TRUE(driver.Tap("/Settings"));
+    driver.Step(MessageFrames);
+    ASSERT_TRUE(driver.Tap("Face/HomeButton"));
+    driver.Step(HomeOpenFrames);
+    EXPECT_TRUE(driver.Find("HomeScreen").empty());
+    EXPECT_EQ(ShownInterstitials(data),
+              (std::vector<std::string>{"ad_interstitial_home_in", "ad_interstitial_home_out"}));
+    // Once the advert has closed the town takes taps again.
     ASSERT_TRUE(driver.Tap("CityScreen/Buttons/Home"));
     driver.Step(HomeOpenFrames);
     EXPECT_FALSE(driver.Find("HomeScreen").empty());

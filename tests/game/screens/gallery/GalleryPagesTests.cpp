@@ -11,6 +11,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/RectTrigger.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/types/Types.h"
 #include "engine/scene/FrameLoop.h"
@@ -21,6 +22,7 @@
 #include "game/records/LevelSettings.h"
 #include "game/screens/gallery/ContentLoader.h"
 #include "game/screens/gallery/ContentLoaderOperation.h"
+#include "game/screens/gallery/GalleryController.h"
 #include "game/screens/gallery/GalleryItem.h"
 #include "game/screens/gallery/LevelItem.h"
 
@@ -207,6 +209,28 @@ TEST_F(GalleryPagesTest, ARoomWithoutAPhotoShowsTheNoPhotoPictureNotTheSpinner) 
     EXPECT_FALSE(photo.GetSceneObject().ActiveSelf());
     EXPECT_TRUE(none.GetSceneObject().ActiveSelf());
     EXPECT_FALSE(page.HasScreenshot());
+}
+
+// A panel whose shown page can't be found: the replay is refused with an error and the book takes taps again.
+TEST_F(GalleryPagesTest, AReplayThatFindsNoPageLogsAndLeavesTheGalleryUsable) {
+    engine::RegisterCanvasTypes();
+    engine::Types::Register<GalleryController>("GalleryController");
+    const auto file = engine::ContentFile::Parse("templates/Gallery.json", R"({
+        "name": "Gallery",
+        "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"},
+                       {"type": "GalleryController", "_rootCanvasGroup": ":CanvasGroup"}]
+    })");
+    auto& gallery = *engine::SceneBuilder::BuildTemplate(file, panel).GetComponent<GalleryController>();
+    int replays = 0;
+    gallery.ReplayClicked.Subscribe(gallery, [&replays](const std::shared_ptr<LevelSettings>&) { ++replays; });
+    gallery.Show();
+    Run(1);
+    ASSERT_TRUE(gallery.IsInteractable());
+    const std::size_t errors = engine::Log::ErrorCount();
+    gallery.OnReplayButtonClicked();
+    EXPECT_EQ(engine::Log::ErrorCount(), errors + 1);
+    EXPECT_EQ(replays, 0);
+    EXPECT_TRUE(gallery.IsInteractable()) << "the player can close the book or try another page";
 }
 
 } // namespace
