@@ -1,22 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/ContentFile.h"
-#include "engine/assets/SceneBuilder.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/types/Types.h"
-#include "engine/scene/FrameLoop.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/scene/Transform.h"
 #include "game/maps/city/MapButtonBase.h"
 #include "game/maps/home/buttons/MapButtonBase.h"
+#include "tests/game/maps/common/MapSceneFixture.h"
 
 namespace stowly::maps {
 namespace {
 
-constexpr double Frame = 1.0 / 60.0;
 // Past the pulse's 2 s wait and halfway up its 0.2 s rise to 1.1.
 constexpr int FramesIntoPulse = 126;
 // Past the 0.1 s shrink of a hide.
@@ -41,7 +37,7 @@ constexpr const char* TwoPins = R"({
     ]
 })";
 
-class MapPinsTest : public ::testing::Test {
+class MapPinsTest : public testing::MapSceneFixture {
 protected:
     static void SetUpTestSuite() {
         engine::SceneRuntime::Install();
@@ -50,29 +46,14 @@ protected:
         engine::Types::Register<home::MapButtonBase>("Home.MapButtonBase");
     }
     void SetUp() override {
-        scene = &engine::Scenes::Create("Pins");
-        engine::Scenes::SetActive(*scene);
-        const auto file = engine::ContentFile::Parse("scenes/Pins.json", TwoPins);
-        root = &engine::SceneBuilder::BuildTemplate(file, nullptr);
+        Build("Pins", TwoPins);
         cityPin = root->Find("Canvas/CityPin")->GetComponent<city::MapButtonBase>();
         housePin = root->Find("Canvas/HousePin")->GetComponent<home::MapButtonBase>();
         ASSERT_NE(cityPin, nullptr);
         ASSERT_NE(housePin, nullptr);
-        Run(1);
-    }
-    void TearDown() override {
-        engine::Scenes::Unload(*scene);
-        engine::FrameLoop::RunFrame(Frame, false);
-    }
-    static void Run(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            engine::FrameLoop::RunFrame(Frame, false);
-        }
     }
     float RootScale(const char* pin) const { return root->Find(pin)->GetTransform().LocalScale().x; }
 
-    engine::Scene* scene = nullptr;
-    engine::SceneObject* root = nullptr;
     city::MapButtonBase* cityPin = nullptr;
     home::MapButtonBase* housePin = nullptr;
 };

@@ -1,21 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/ContentFile.h"
-#include "engine/assets/SceneBuilder.h"
 #include "engine/core/types/Types.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/FrameLoop.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/scene/Transform.h"
 #include "game/maps/city/MapScrollArea.h"
 #include "game/maps/home/MapScrollArea.h"
+#include "tests/game/maps/common/MapSceneFixture.h"
 
 namespace stowly::maps {
 namespace {
 
-constexpr double Frame = 1.0 / 60.0;
 constexpr float FollowSeconds = 0.5f;
 constexpr int FramesToHalfway = 15; // FollowSeconds / 2 at 60 frames a second
 
@@ -36,7 +32,7 @@ constexpr const char* TwoMaps = R"({
     ]
 })";
 
-class ScriptedScrollAreaTest : public ::testing::Test {
+class ScriptedScrollAreaTest : public testing::MapSceneFixture {
 protected:
     static void SetUpTestSuite() {
         engine::SceneRuntime::Install();
@@ -45,25 +41,12 @@ protected:
         engine::Types::Register<home::MapScrollArea>("Home.MapScrollArea");
     }
     void SetUp() override {
-        scene = &engine::Scenes::Create("Maps");
-        engine::Scenes::SetActive(*scene);
-        const auto file = engine::ContentFile::Parse("scenes/Maps.json", TwoMaps);
-        root = &engine::SceneBuilder::BuildTemplate(file, nullptr);
+        Build("Maps", TwoMaps);
         cityScroll = root->Find("CityScroll")->GetComponent<city::MapScrollArea>();
         houseScroll = root->Find("HouseScroll")->GetComponent<home::MapScrollArea>();
         target = &root->Find("Target")->GetTransform();
         ASSERT_NE(cityScroll, nullptr);
         ASSERT_NE(houseScroll, nullptr);
-        Run(1);
-    }
-    void TearDown() override {
-        engine::Scenes::Unload(*scene);
-        engine::FrameLoop::RunFrame(Frame, false);
-    }
-    static void Run(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            engine::FrameLoop::RunFrame(Frame, false);
-        }
     }
     static void ExpectNear(const engine::Vector3& actual, const engine::Vector3& expected) {
         EXPECT_NEAR(actual.x, expected.x, 1e-3f);
@@ -71,8 +54,6 @@ protected:
         EXPECT_NEAR(actual.z, expected.z, 1e-3f);
     }
 
-    engine::Scene* scene = nullptr;
-    engine::SceneObject* root = nullptr;
     city::MapScrollArea* cityScroll = nullptr;
     home::MapScrollArea* houseScroll = nullptr;
     engine::Transform* target = nullptr;
