@@ -68,7 +68,7 @@ void ConfigureLocalizationService(quillora::localization::ILocalizationServiceCo
 
 constexpr int DevConsoleSortingOrder = 30000;
 
-// The console's openers: Ctrl+D and the overlay button; a third finger completes the running stage instead.
+// The console's openers: Ctrl+D and the overlay button; a third finger's tap completes the running stage instead.
 void ConfigureDevConsole(vantor::devconsole::DevConsoleConfig& config) {
     using namespace vantor::devconsole;
     // Above the HUD (500) and every screen (1000 and up), or the dashboard would sit under the counters.

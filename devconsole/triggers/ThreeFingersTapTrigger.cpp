@@ -9,7 +9,7 @@ namespace vantor::devconsole {
 namespace {
 
 constexpr const char* ActionName = "ThreeFingersTapTrigger";
-constexpr const char* ThirdFingerPress = "<Touchscreen>/touch2/press";
+constexpr const char* ThirdFingerTap = "<Touchscreen>/touch2/tap";
 constexpr int RequiredTouches = 3;
 
 } // namespace
@@ -25,7 +25,7 @@ ThreeFingersTapTrigger::ThreeFingersTapTrigger() {
         return;
     }
     _inputAction = std::make_unique<engine::InputAction>(ActionName, engine::InputActionType::Button,
-                                                         std::vector<engine::InputBinding>{{.path = ThirdFingerPress}});
+                                                         std::vector<engine::InputBinding>{{.path = ThirdFingerTap}});
     _inputAction->performed.SubscribeFor(_inputAction->GetLifetime(),
                                          [this](const engine::InputAction::CallbackContext&) { OnPerformed(); });
 }

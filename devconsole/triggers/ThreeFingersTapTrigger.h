@@ -10,8 +10,8 @@ class InputAction;
 
 namespace vantor::devconsole {
 
-/// Toggles the console when a third finger touches the screen. Without a touchscreen of three touches it warns
-/// when made and does nothing. Main thread only.
+/// Toggles the console when a third finger taps the screen (lifted soon, near where it landed). Without a touchscreen
+/// of three touches it warns when made and does nothing. Main thread only.
 class ThreeFingersTapTrigger final : public IDevConsoleTrigger {
 public:
     ThreeFingersTapTrigger();

@@ -106,6 +106,9 @@ std::optional<InputControl> InputControl::Parse(std::string_view path) {
     if (control == "press") {
         return InputControl(original, Kind::TouchPress, finger, {});
     }
+    if (control == "tap") {
+        return InputControl(original, Kind::TouchTap, finger, {});
+    }
     if (control == "tapcount") {
         return InputControl(original, Kind::TouchTapCount, finger, {});
     }
@@ -113,7 +116,8 @@ std::optional<InputControl> InputControl::Parse(std::string_view path) {
 }
 
 bool InputControl::IsButton() const {
-    return _kind == Kind::TouchPress || _kind == Kind::MouseButton || _kind == Kind::Key || _kind == Kind::AnyKey;
+    return _kind == Kind::TouchPress || _kind == Kind::TouchTap || _kind == Kind::MouseButton || _kind == Kind::Key ||
+           _kind == Kind::AnyKey;
 }
 
 InputValue InputControl::Read() const {
@@ -124,6 +128,8 @@ InputValue InputControl::Read() const {
         return Vector(InputDevices::GetTouch(_index).delta);
     case Kind::TouchPress:
         return Scalar(Amount(InputDevices::GetTouch(_index).IsPressed()));
+    case Kind::TouchTap:
+        return Scalar(Amount(InputDevices::GetTouch(_index).tapped));
     case Kind::TouchTapCount:
         return Scalar(static_cast<float>(InputDevices::GetTouch(_index).tapCount));
     case Kind::MousePosition:

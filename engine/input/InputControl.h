@@ -20,8 +20,9 @@ struct InputValue {
 
 /// One control of a device, named by a path such as "<Touchscreen>/touch0/position", "<Mouse>/leftButton" or
 /// "<Keyboard>/space". Device and control names ignore case. Known controls:
-/// - `<Touchscreen>/touchN/position|delta|press|tapCount` for fingers 0 to 2, and `<Touchscreen>/position|press`
-///   for finger 0;
+/// - `<Touchscreen>/touchN/position|delta|press|tap|tapCount` for fingers 0 to 2, and
+///   `<Touchscreen>/position|press|tap` for finger 0; `tap` is a button pressed for the one frame in which its
+///   finger ends a tap (`Touch::tapped`);
 /// - `<Mouse>/position|delta|scroll|leftButton|rightButton|middleButton`;
 /// - `<Keyboard>/NAME` for any key name, and `<Keyboard>/anyKey`.
 class InputControl {
@@ -44,6 +45,7 @@ private:
         TouchPosition,
         TouchDelta,
         TouchPress,
+        TouchTap,
         TouchTapCount,
         MousePosition,
         MouseDelta,

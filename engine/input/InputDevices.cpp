@@ -52,6 +52,8 @@ struct DevicesState {
     double lastTapTime = -std::numeric_limits<double>::infinity();
     Vector2 lastTapPosition;
     int lastTapCount = 0;
+    // Contacts that strayed beyond the tap radius at some point: they are drags, whichever way they came back.
+    std::array<bool, InputDevices::MaxTouches> strayed{};
     // What changed its pressed state in this frame: a second change waits for the next frame.
     std::array<bool, InputDevices::MaxTouches> touchChanged{};
     std::array<bool, ButtonCount> buttonChanged{};
@@ -111,11 +113,15 @@ void BeginTouch(DevicesState& state, int finger, Vector2 position, bool fromMous
     touch.tapCount = continuesSeries ? state.lastTapCount + 1 : 1;
     touch.fromMouse = fromMouse;
     state.touchChanged[static_cast<std::size_t>(finger)] = true;
+    state.strayed[static_cast<std::size_t>(finger)] = false;
 }
 
-void MoveTouch(Touch& touch, Vector2 position) {
+void MoveTouch(DevicesState& state, Touch& touch, Vector2 position) {
     touch.delta += position - touch.position;
     touch.position = position;
+    if (Distance(position, touch.startPosition) > InputDevices::TapRadius) {
+        state.strayed[static_cast<std::size_t>(touch.finger)] = true;
+    }
     if (touch.phase != TouchPhase::Began) {
         touch.phase = TouchPhase::Moved;
     }
@@ -126,7 +132,8 @@ void EndTouch(DevicesState& state, Touch& touch, TouchPhase phase) {
     touch.phase = phase;
     state.touchChanged[static_cast<std::size_t>(touch.finger)] = true;
     const bool wasTap = phase == TouchPhase::Ended && now - touch.startTime <= InputDevices::TapMaximumDuration &&
-                        Distance(touch.position, touch.startPosition) <= InputDevices::MultiTapRadius;
+                        !state.strayed[static_cast<std::size_t>(touch.finger)];
+    touch.tapped = wasTap;
     if (wasTap) {
         state.lastTapTime = now;
         state.lastTapPosition = touch.position;
@@ -148,7 +155,7 @@ bool ApplyTouch(DevicesState& state, const QueuedEvent& event) {
     const bool isDown = event.action == TouchAction::Down;
     if (event.action == TouchAction::Move || (isDown && touch.IsPressed())) {
         if (touch.IsPressed()) {
-            MoveTouch(touch, position);
+            MoveTouch(state, touch, position);
         }
         return true;
     }
@@ -192,7 +199,7 @@ void ApplyMouseMove(DevicesState& state, const QueuedEvent& event) {
     state.mouse = position;
     Touch& first = state.touches[0];
     if (first.IsPressed() && first.fromMouse) {
-        MoveTouch(first, position);
+        MoveTouch(state, first, position);
     }
 }
 

@@ -59,11 +59,14 @@ public:
     /// Forgets every state and everything queued; for tests.
     static void Reset();
 
+    /// A contact is a tap when it is lifted (not canceled) within this time (unscaled seconds) of its press, never
+    /// having strayed farther than `TapRadius` pixels from where it began; a longer contact is a hold, a farther one
+    /// a drag. The half second is where a phone begins to read a long press; the radius forgives a finger's roll.
+    static constexpr double TapMaximumDuration = 0.5;
+    static constexpr float TapRadius = 20.0f;
     /// Quick taps count as one series within this time (unscaled seconds) and distance (pixels) of the last one.
     static constexpr double MultiTapInterval = 0.3;
     static constexpr float MultiTapRadius = 40.0f;
-    /// A contact longer than this (seconds), or moving farther than `MultiTapRadius`, is no tap.
-    static constexpr double TapMaximumDuration = 0.5;
 };
 
 } // namespace engine

@@ -18,6 +18,7 @@ struct Touch {
     Vector2 startPosition;  // where the contact began
     double startTime = 0.0; // unscaled seconds when it began
     int tapCount = 0;       // 1 for a first tap; 2 and more for quick taps at one spot
+    bool tapped = false;    // ended in this frame as a tap (`InputDevices::TapMaximumDuration`, `TapRadius`)
     bool fromMouse = false; // the mouse's left button stands in for this finger
 
     /// Whether the finger touches the screen in this frame (it began, moved or stayed).

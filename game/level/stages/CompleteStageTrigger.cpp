@@ -10,7 +10,7 @@ namespace stowly {
 namespace {
 
 constexpr const char* ActionName = "CompleteStageTrigger";
-constexpr const char* ThirdFingerPress = "<Touchscreen>/touch2/press";
+constexpr const char* ThirdFingerTap = "<Touchscreen>/touch2/tap";
 
 } // namespace
 
@@ -28,7 +28,7 @@ CompleteStageTrigger::CompleteStageTrigger(int touchCount) {
         return;
     }
     _inputAction = std::make_unique<engine::InputAction>(ActionName, engine::InputActionType::Button,
-                                                         std::vector<engine::InputBinding>{{.path = ThirdFingerPress}});
+                                                         std::vector<engine::InputBinding>{{.path = ThirdFingerTap}});
     _inputAction->performed.SubscribeFor(_inputAction->GetLifetime(),
                                          [this](const engine::InputAction::CallbackContext&) { OnPerformed(); });
 }

@@ -163,6 +163,53 @@ TEST_F(InputActionTest, HandlerMayDisableOtherActionsWhileInputRuns) {
     EXPECT_EQ(enabled, std::vector<InputAction*>{first.get()});
 }
 
+TEST_F(InputActionTest, TapPerformsOnAQuickLiftNearThePressAndAHoldOrADragDoesNot) {
+    auto action = Button({{"<Touchscreen>/touch2/tap"}});
+    Recorder recorder(*action);
+    action->Enable();
+    const auto frames = [](int count) {
+        for (int i = 0; i < count; ++i) {
+            Frame();
+        }
+    };
+    struct Gesture {
+        const char* name;
+        int heldFrames;
+        std::vector<Vector2> moves; // while held, one a frame
+        bool canceled;
+        Notes expected;
+    };
+    const Notes tap{"started 1", "performed 1", "canceled 0"};
+    const std::vector<Gesture> gestures{
+        {"a quick tap", 6, {}, false, tap},
+        {"a tap that rolls a little", 6, {{210, 505}, {215, 510}}, false, tap},
+        {"a slow tap", 24, {}, false, tap},
+        {"a hold", 40, {}, false, {}},
+        {"a drag", 6, {{240, 500}}, false, {}},
+        {"a drag that comes back", 6, {{260, 500}, {200, 500}}, false, {}},
+        {"a tap canceled by losing focus", 6, {}, true, {}},
+    };
+    for (const Gesture& gesture : gestures) {
+        InputDevices::InjectTouch(0, TouchAction::Down, 50, 500);
+        InputDevices::InjectTouch(2, TouchAction::Down, 200, 500);
+        Frame();
+        for (const Vector2 move : gesture.moves) {
+            InputDevices::InjectTouch(2, TouchAction::Move, move.x, move.y);
+            Frame();
+        }
+        frames(gesture.heldFrames - static_cast<int>(gesture.moves.size()));
+        EXPECT_EQ(recorder.Take(), Notes{}) << gesture.name << ": nothing while the finger is down";
+        if (gesture.canceled) {
+            InputDevices::InjectReleaseAll();
+        } else {
+            InputDevices::InjectTouch(2, TouchAction::Up, 0, 0);
+            InputDevices::InjectTouch(0, TouchAction::Up, 0, 0);
+        }
+        frames(3);
+        EXPECT_EQ(recorder.Take(), gesture.expected) << gesture.name;
+    }
+}
+
 TEST_F(InputActionTest, UnknownControlOrInteractionIsRefused) {
     EXPECT_THROW(Button({{"<Touchscreen>/touch3/press"}}), ArgumentOutOfRangeError);
     EXPECT_THROW(Button({{"<Gamepad>/buttonSouth"}}), ArgumentOutOfRangeError);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <string>
@@ -312,6 +313,38 @@ TEST(DevConsoleProcess, ThreeHundredFailedSavesGiveTheLog256RowsAndACountOf300) 
     }
     EXPECT_EQ(shown, 256);
     EXPECT_EQ(LogCounter(driver, "Errors"), std::to_string(Errors));
+}
+
+/// Two fingers rest while a third lands and is lifted after `heldFrames` frames; then the two are lifted.
+void ThreeFingers(DriverProcess& driver, int heldFrames) {
+    driver.Ask("down 0 150 480");
+    driver.Ask("down 1 270 480");
+    driver.Step(2);
+    driver.Ask("down 2 390 480");
+    driver.Step(heldFrames);
+    for (const char* finger : {"up 2", "up 1", "up 0"}) {
+        driver.Ask(finger);
+    }
+    driver.Step(SettleFrames * 4);
+}
+
+bool ShowsButton(DriverProcess& driver, const std::string& text) {
+    const json buttons = driver.Ask("buttons").value("objects", json::array());
+    return std::any_of(buttons.begin(), buttons.end(), [&text](const json& button) {
+        return button.contains("text") && button["text"].is_string() && button["text"] == text;
+    });
+}
+
+TEST(DevConsoleProcess, AThirdFingersTapPutsTheRoomInOrderAndHoldingThreeFingersDoesNot) {
+    DriverProcess driver(FreshFolder("tap"), {"--dev", "--seed", "3", "--level", "lvl2"});
+    ASSERT_TRUE(driver.StepUntilTheLevelRuns(600));
+    driver.Step(CityFrames);
+    ASSERT_FALSE(ShowsButton(driver, "Done!"));
+    ThreeFingers(driver, 60);
+    EXPECT_FALSE(ShowsButton(driver, "Done!")) << "a second's hold is no tap";
+    ThreeFingers(driver, 4);
+    EXPECT_TRUE(ShowsButton(driver, "Done!")) << "every item stands where it belongs";
+    EXPECT_EQ(driver.Errors(), 0);
 }
 
 TEST(DevConsoleProcess, WithoutTheDevSwitchNothingOfItExistsOrOpens) {
