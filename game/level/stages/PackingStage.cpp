@@ -4,8 +4,6 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/items/Stuff.h"
-#include "game/items/grid/SnapSettings.h"
-#include "game/items/placement/PhysicsHelper.h"
 #include "game/level/Level.h"
 #include "game/level/furniture/Furniture.h"
 #include "game/level/furniture/RemovableFurniture.h"
@@ -34,36 +32,25 @@ void PackingStage::Describe(engine::TypeBuilder<PackingStage>& type) {
 }
 
 void PackingStage::OnInitStageBeforeLoadFromSave() {
-    _removables = Refs(FindStageContent<RemovableFurniture>(false));
-    _packBoxes = Refs(FindStageContent<PackBox>(false));
-    _stuffs = Refs(FindStageContent<Stuff>(false));
+    _content.Removables = Refs(FindStageContent<RemovableFurniture>(false));
+    _content.PackBoxes = Refs(FindStageContent<PackBox>(false));
+    _content.Stuffs = Refs(FindStageContent<Stuff>(false));
     _furniture = Refs(FindStageContent<Furniture>(false));
-    for (PackBox* box : StageHelpers::Live(_packBoxes)) {
+    for (PackBox* box : StageHelpers::Live(_content.PackBoxes)) {
         box->InitBox();
     }
-    for (RemovableFurniture* removable : StageHelpers::Live(_removables)) {
+    for (RemovableFurniture* removable : StageHelpers::Live(_content.Removables)) {
         removable->DisableTaps();
     }
 }
 
 void PackingStage::OnRunStage() {
-    for (PackBox* box : StageHelpers::Live(_packBoxes)) {
-        box->OccupyShelfArea();
-        box->Packed.Subscribe(*this, [this](PackBox&) { OnBoxPacked(); });
-    }
-    for (RemovableFurniture* removable : StageHelpers::Live(_removables)) {
-        removable->OccupyShelfArea();
-    }
+    _content.OccupyShelfAreas(*this, [this] { OnBoxPacked(); });
     for (Furniture* furniture : StageHelpers::Live(_furniture)) {
         furniture->OccupyShelfs();
     }
-    for (Stuff* stuff : StageHelpers::Live(_stuffs)) {
-        stuff->RestoreStartLevelRotation();
-        stuff->SearchSnapSettings().NotOverlapLayerMask = PhysicsHelper::PackStuffOverlapCheckLayerMask();
-        stuff->SearchSnapSettings().StuffVisibilityTolerance = 0;
-        stuff->Snapped.Subscribe(
-            *this, [this](Stuff& snapped, bool playFeedbacks) { OnStuffSnapped(&snapped, playFeedbacks); });
-    }
+    _content.ReadyStuffForPacking(
+        *this, [this](Stuff& snapped, bool playFeedbacks) { OnStuffSnapped(&snapped, playFeedbacks); });
     // A stage with nothing left to pack or remove (a resumed level) completes at once; nothing of its run follows.
     if (ValidateLevelAndShowCompleteButtonIfNeeded(nullptr)) {
         return;
@@ -78,13 +65,7 @@ void PackingStage::OnRunStage() {
 }
 
 float PackingStage::UpdatePackingProgress() {
-    const std::vector<PackBox*> boxes = StageHelpers::Live(_packBoxes);
-    float open = 0;
-    for (const PackBox* box : boxes) {
-        open += static_cast<float>(box->TargetStuff().size()) + (box->IsPackedAndRemoved ? 0.0f : 1.0f);
-    }
-    const float total = static_cast<float>(boxes.size() + _stuffs.size());
-    const float progress = total > 0 ? 1.0f - open / total : 1.0f;
+    const float progress = _content.PackingProgress();
     if (!_removablesEnabled) {
         StageHelpers::SetProgress(progress);
     }
@@ -95,8 +76,8 @@ bool PackingStage::ValidateLevelAndShowCompleteButtonIfNeeded(Stuff* snappedStuf
     if (_completed) {
         return true;
     }
-    ValidateVisibleStuff(StageHelpers::Live(_stuffs), true);
-    const std::vector<PackBox*> boxes = StageHelpers::Live(_packBoxes);
+    ValidateVisibleStuff(StageHelpers::Live(_content.Stuffs), true);
+    const std::vector<PackBox*> boxes = StageHelpers::Live(_content.PackBoxes);
     // A box that never had targets is inactive from the start and counts as done (it cannot leave).
     const bool boxesDone = std::all_of(boxes.begin(), boxes.end(), [](const PackBox* box) {
         return box->IsPackedAndRemoved || box->InitialTargetStuffCount() == 0;
@@ -105,7 +86,7 @@ bool PackingStage::ValidateLevelAndShowCompleteButtonIfNeeded(Stuff* snappedStuf
         return false;
     }
     EnableRemovableFurnitureIfNeeded();
-    const std::vector<RemovableFurniture*> removables = StageHelpers::Live(_removables);
+    const std::vector<RemovableFurniture*> removables = StageHelpers::Live(_content.Removables);
     if (!std::all_of(removables.begin(), removables.end(), [](const auto* each) { return each->IsRemoved(); })) {
         return false;
     }
@@ -124,7 +105,7 @@ void PackingStage::EnableRemovableFurnitureIfNeeded() {
     _removablesEnabled = true;
     StageHelpers::StartProgress(RoomProgressPanel::Icon::Furniture, RoomProgressPanel::Popup::RemoveFurniture);
     StageHelpers::SetProgress(0.0f);
-    const std::vector<RemovableFurniture*> removables = StageHelpers::Live(_removables);
+    const std::vector<RemovableFurniture*> removables = StageHelpers::Live(_content.Removables);
     for (std::size_t i = 0; i < removables.size(); ++i) {
         RemovableFurniture& removable = *removables[i];
         if (removable.CanBeTapped() || removable.IsRemoved()) {
@@ -158,9 +139,7 @@ void PackingStage::OnBoxPacked() {
 
 void PackingStage::OnFurnitureRemoved() {
     ++_removedFurnitureCount;
-    const std::size_t count = _removables.size();
-    StageHelpers::SetProgress(count > 0 ? static_cast<float>(_removedFurnitureCount) / static_cast<float>(count)
-                                        : 1.0f);
+    StageHelpers::SetProgress(_content.RemovalProgress(_removedFurnitureCount));
     ValidateLevelAndShowCompleteButtonIfNeeded(nullptr);
 }
 
@@ -170,7 +149,7 @@ bool PackingStage::CanShowHint() const {
 
 void PackingStage::ShowHint() {
     std::vector<Stuff*> candidates;
-    for (Stuff* stuff : StageHelpers::Live(_stuffs)) {
+    for (Stuff* stuff : StageHelpers::Live(_content.Stuffs)) {
         if (stuff->GetSceneObject().ActiveInHierarchy()) {
             candidates.push_back(stuff);
         }
@@ -181,26 +160,15 @@ void PackingStage::ShowHint() {
 }
 
 void PackingStage::OnCleanUpAfterComplete() {
-    for (PackBox* box : StageHelpers::Live(_packBoxes)) {
-        box->FreeShelfArea();
-        box->Packed.UnsubscribeAll(*this);
-    }
-    for (RemovableFurniture* removable : StageHelpers::Live(_removables)) {
-        removable->FreeShelfArea();
-        removable->DisableTaps();
-        removable->Removed.UnsubscribeAll(*this);
-    }
+    _content.Release(*this);
     for (Furniture* furniture : StageHelpers::Live(_furniture)) {
         furniture->FreeShelfs();
-    }
-    for (Stuff* stuff : StageHelpers::Live(_stuffs)) {
-        stuff->Snapped.UnsubscribeAll(*this);
     }
 }
 
 void PackingStage::ForDebugConsole_TryToAutoComplete(int variantIdx, bool almostComplete) {
-    const std::vector<PackBox*> boxes = StageHelpers::Live(_packBoxes);
-    for (Stuff* stuff : StageHelpers::Live(_stuffs)) {
+    const std::vector<PackBox*> boxes = StageHelpers::Live(_content.PackBoxes);
+    for (Stuff* stuff : StageHelpers::Live(_content.Stuffs)) {
         for (PackBox* box : boxes) {
             const auto& targets = box->TargetStuff();
             const bool holds =
@@ -214,7 +182,7 @@ void PackingStage::ForDebugConsole_TryToAutoComplete(int variantIdx, bool almost
             }
         }
     }
-    for (RemovableFurniture* removable : StageHelpers::Live(_removables)) {
+    for (RemovableFurniture* removable : StageHelpers::Live(_content.Removables)) {
         if (removable->CanBeTapped()) {
             removable->OnTap({});
         }

@@ -4,12 +4,11 @@
 #include <vector>
 
 #include "game/level/stages/AbstractSnapStuffStage.h"
+#include "game/level/stages/PackingStageContent.h"
 
 namespace stowly {
 
 class Furniture;
-class PackBox;
-class RemovableFurniture;
 
 /// The moving-out stage ("packing"): the room's items go into their labelled pack boxes, which close and leave;
 /// then trash pins appear over the old furniture, and the stage completes by itself once the last piece is gone.
@@ -48,9 +47,7 @@ private:
     void OnFurnitureRemoved();
 
     std::vector<engine::Ref<Furniture>> _furniture;
-    std::vector<engine::Ref<RemovableFurniture>> _removables;
-    std::vector<engine::Ref<PackBox>> _packBoxes;
-    std::vector<engine::Ref<Stuff>> _stuffs;
+    PackingStageContent _content;
     bool _removablesEnabled = false;
     int _removedFurnitureCount = 0;
     bool _completed = false;

@@ -1,152 +1,20 @@
 #include "game/maps/home/MapScrollArea.h"
 
-#include <cmath>
-
-#include "engine/core/Time.h"
-#include "engine/core/math/MathUtils.h"
 #include "engine/core/types/TypeBuilder.h"
-#include "engine/scene/Transform.h"
-#include "engine/tween/Tweens.h"
 
 namespace stowly::home {
 
-namespace {
-
-constexpr float FollowSteepness = -10.0f;
-
-} // namespace
-
 void MapScrollArea::Describe(engine::TypeBuilder<MapScrollArea>& type) {
-    type.Base<CameraScrollArea>();
+    type.Base<maps::ScriptedScrollArea>();
 }
 
-void MapScrollArea::SnapTo(const engine::Vector3& value, bool animate, float delay) {
-    CancelGesture();
-    ResetSnapping();
-    ResetInertia();
-    CancelFollowing();
-    // A point above the floor (a pin over a sofa) is centred where the view ray through it meets the scroll plane.
-    const engine::Vector3 target = ClampFocusPoint(WorldPointToScroll(value));
-    if (!animate) {
-        SetFocusPoint(target, false);
-        return;
-    }
-    engine::Ref<MapScrollArea> self(*this);
-    _snapTween = engine::Tweens::To(
-                     *this, [self] { return self ? self->FocusPoint() : engine::Vector3::Zero(); },
-                     [self](const engine::Vector3& point) {
-                         if (self) {
-                             self->SetFocusPoint(point, false);
-                         }
-                     },
-                     target, SnapSeconds)
-                     .SetEase(engine::Ease::OutExpo)
-                     .SetDelay(delay)
-                     .SetUnscaled(true);
-}
-
-void MapScrollArea::ZoomTo(float value, bool animate) {
-    CancelGesture();
-    ResetZooming();
-    const float target = ClampZoom(value);
-    if (std::abs(target - Zoom()) < ZoomTolerance) {
-        return;
-    }
-    if (!animate) {
-        SetZoom(target);
-        return;
-    }
-    engine::Ref<MapScrollArea> self(*this);
-    _zoomTween = engine::Tweens::To(
-                     *this, [self] { return self ? self->Zoom() : 1.0f; },
-                     [self](float zoom) {
-                         if (self) {
-                             self->SetZoom(zoom);
-                         }
-                     },
-                     target, ZoomSeconds)
-                     .SetEase(engine::Ease::OutCubic)
-                     .SetUnscaled(true);
+void MapScrollArea::Follow(engine::Transform* target, const engine::Vector3& offset, float duration) {
+    FollowTarget(target, offset, duration);
 }
 
 void MapScrollArea::Follow(engine::Transform* target, float duration) {
     (void)target;
     (void)duration;
-}
-
-void MapScrollArea::Follow(engine::Transform* target, const engine::Vector3& offset, float duration) {
-    CancelGesture();
-    ResetSnapping();
-    ResetInertia();
-    CancelFollowing();
-    if (target == nullptr) {
-        return;
-    }
-    _followAction = std::make_unique<FollowAction>();
-    _followAction->Duration = duration;
-    _followAction->Target = engine::Ref<engine::Transform>(target);
-    _followAction->Offset = offset;
-}
-
-void MapScrollArea::CancelFollowing() {
-    _followAction.reset();
-}
-
-void MapScrollArea::ResetSnapping() {
-    if (_snapTween.IsActive()) {
-        _snapTween.Kill();
-    }
-    _snapTween = {};
-}
-
-void MapScrollArea::ResetZooming() {
-    if (_zoomTween.IsActive()) {
-        _zoomTween.Kill();
-    }
-    _zoomTween = {};
-}
-
-bool MapScrollArea::IsSnapping() const {
-    return _snapTween.IsActive();
-}
-
-void MapScrollArea::ResetAllActions() {
-    CameraScrollArea::ResetAllActions();
-    ResetSnapping();
-    ResetZooming();
-    CancelFollowing();
-}
-
-void MapScrollArea::HandleLateUpdate() {
-    if (_followAction != nullptr) {
-        _followAction->Update(*this, engine::Time::UnscaledDeltaTime());
-    }
-}
-
-void MapScrollArea::HandleDestroyed() {
-    ResetSnapping();
-    ResetZooming();
-    CancelFollowing();
-    CameraScrollArea::HandleDestroyed();
-}
-
-void MapScrollArea::FollowAction::Update(MapScrollArea& scroll, float deltaTime) {
-    if (!Target) {
-        return;
-    }
-    const engine::Vector3 target = Target->Position() + Offset;
-    if (Time <= 0.0f && Duration > 0.0f) {
-        StartPos = scroll.FocusPoint();
-        scroll.SetFocusPoint(StartPos);
-    } else if (Time < Duration) {
-        const float k = engine::Clamp01(1.0f - std::exp2(FollowSteepness * Time / Duration));
-        scroll.SetFocusPoint(StartPos + (target - StartPos) * k);
-    } else {
-        scroll.SetFocusPoint(target);
-    }
-    if (Time < Duration) {
-        Time += deltaTime;
-    }
 }
 
 } // namespace stowly::home

@@ -7,7 +7,6 @@
 #include "engine/scene/SceneObject.h"
 #include "game/items/Stuff.h"
 #include "game/items/grid/SnapResult.h"
-#include "game/items/placement/PhysicsHelper.h"
 #include "game/level/LevelServices.h"
 #include "game/level/furniture/RemovableFurniture.h"
 #include "game/level/stages/PackBox.h"
@@ -46,17 +45,17 @@ void MapZoneRemoveOldStuffStep::Describe(engine::TypeBuilder<MapZoneRemoveOldStu
 void MapZoneRemoveOldStuffStep::InitStep() {
     const engine::SceneObject& root = GetSceneObject();
     _tutorials = FindUnder<AbstractTutorial>(root);
-    _removables = FindUnder<RemovableFurniture>(root);
-    _packBoxes = FindUnder<PackBox>(root);
-    _stuffs = FindUnder<Stuff>(root);
-    for (PackBox* box : StageHelpers::Live(_packBoxes)) {
+    _content.Removables = FindUnder<RemovableFurniture>(root);
+    _content.PackBoxes = FindUnder<PackBox>(root);
+    _content.Stuffs = FindUnder<Stuff>(root);
+    for (PackBox* box : StageHelpers::Live(_content.PackBoxes)) {
         box->SetOutlineTargetStuff(true);
         box->InitBox();
     }
-    for (RemovableFurniture* removable : StageHelpers::Live(_removables)) {
+    for (RemovableFurniture* removable : StageHelpers::Live(_content.Removables)) {
         removable->DisableTaps();
     }
-    for (Stuff* stuff : StageHelpers::Live(_stuffs)) {
+    for (Stuff* stuff : StageHelpers::Live(_content.Stuffs)) {
         stuff->RestoreStartLevelPosition();
         stuff->RestoreStartLevelRotation();
     }
@@ -64,10 +63,10 @@ void MapZoneRemoveOldStuffStep::InitStep() {
 }
 
 void MapZoneRemoveOldStuffStep::SetTrashAndBoxesVisibile(bool visible) {
-    for (PackBox* box : StageHelpers::Live(_packBoxes)) {
+    for (PackBox* box : StageHelpers::Live(_content.PackBoxes)) {
         box->GetSceneObject().SetActive(visible);
     }
-    for (Stuff* stuff : StageHelpers::Live(_stuffs)) {
+    for (Stuff* stuff : StageHelpers::Live(_content.Stuffs)) {
         if (!IsPackedIntoBox(*stuff)) {
             stuff->GetSceneObject().SetActive(visible);
         }
@@ -76,7 +75,7 @@ void MapZoneRemoveOldStuffStep::SetTrashAndBoxesVisibile(bool visible) {
 
 void MapZoneRemoveOldStuffStep::AlreadyFinished() {
     GetSceneObject().SetActive(false);
-    for (PackBox* box : StageHelpers::Live(_packBoxes)) {
+    for (PackBox* box : StageHelpers::Live(_content.PackBoxes)) {
         box->FreeSkotchPin();
     }
 }
@@ -85,23 +84,12 @@ void MapZoneRemoveOldStuffStep::StartStep(HomeMap& map) {
     _snapsCounter = 0;
     _isRunning = true;
     SetTrashAndBoxesVisibile(true);
-    const std::vector<PackBox*> boxes = StageHelpers::Live(_packBoxes);
-    for (PackBox* box : boxes) {
+    for (PackBox* box : StageHelpers::Live(_content.PackBoxes)) {
         box->ShowBoxAndContent();
     }
-    for (PackBox* box : boxes) {
-        box->OccupyShelfArea();
-        box->Packed.Subscribe(*this, [this](PackBox&) { OnBoxPacked(); });
-    }
-    for (RemovableFurniture* removable : StageHelpers::Live(_removables)) {
-        removable->OccupyShelfArea();
-    }
-    for (Stuff* stuff : StageHelpers::Live(_stuffs)) {
-        stuff->RestoreStartLevelRotation();
-        stuff->SearchSnapSettings().NotOverlapLayerMask = PhysicsHelper::PackStuffOverlapCheckLayerMask();
-        stuff->SearchSnapSettings().StuffVisibilityTolerance = 0;
-        stuff->Snapped.Subscribe(*this, [this](Stuff& snapped, bool feedbacks) { OnStuffSnapped(snapped, feedbacks); });
-    }
+    _content.OccupyShelfAreas(*this, [this] { OnBoxPacked(); });
+    _content.ReadyStuffForPacking(*this,
+                                  [this](Stuff& snapped, bool feedbacks) { OnStuffSnapped(snapped, feedbacks); });
     Validate(nullptr);
     if (GameManager* manager = GameManager::Instance()) {
         if (TutorialController* tutorials = manager->GetTutorialController()) {
@@ -118,7 +106,7 @@ void MapZoneRemoveOldStuffStep::StartStep(HomeMap& map) {
 
 bool MapZoneRemoveOldStuffStep::Validate(Stuff* snappedStuff) {
     (void)snappedStuff;
-    for (Stuff* stuff : StageHelpers::Live(_stuffs)) {
+    for (Stuff* stuff : StageHelpers::Live(_content.Stuffs)) {
         if (!stuff->GetSceneObject().ActiveInHierarchy()) {
             continue;
         }
@@ -129,10 +117,10 @@ bool MapZoneRemoveOldStuffStep::Validate(Stuff* snappedStuff) {
         }
     }
     bool result = false;
-    const std::vector<PackBox*> boxes = StageHelpers::Live(_packBoxes);
+    const std::vector<PackBox*> boxes = StageHelpers::Live(_content.PackBoxes);
     if (std::all_of(boxes.begin(), boxes.end(), [](const PackBox* box) { return box->IsPackedAndRemoved; })) {
         StartRemovablesPhase();
-        const std::vector<RemovableFurniture*> removables = StageHelpers::Live(_removables);
+        const std::vector<RemovableFurniture*> removables = StageHelpers::Live(_content.Removables);
         result = std::all_of(removables.begin(), removables.end(), [](const auto* each) { return each->IsRemoved(); });
     }
     _isCompleted = result;
@@ -146,7 +134,7 @@ void MapZoneRemoveOldStuffStep::StartRemovablesPhase() {
     _removablesEnabled = true;
     StageHelpers::StartProgress(RoomProgressPanel::Icon::Furniture, RoomProgressPanel::Popup::RemoveFurniture);
     StageHelpers::SetProgress(0.0f);
-    const std::vector<RemovableFurniture*> removables = StageHelpers::Live(_removables);
+    const std::vector<RemovableFurniture*> removables = StageHelpers::Live(_content.Removables);
     for (std::size_t i = 0; i < removables.size(); ++i) {
         RemovableFurniture& removable = *removables[i];
         if (removable.CanBeTapped()) {
@@ -159,13 +147,7 @@ void MapZoneRemoveOldStuffStep::StartRemovablesPhase() {
 }
 
 float MapZoneRemoveOldStuffStep::UpdatePackingProgress() {
-    const std::vector<PackBox*> boxes = StageHelpers::Live(_packBoxes);
-    float open = 0.0f;
-    for (const PackBox* box : boxes) {
-        open += static_cast<float>(box->TargetStuff().size()) + (box->IsPackedAndRemoved ? 0.0f : 1.0f);
-    }
-    const float total = static_cast<float>(boxes.size() + _stuffs.size());
-    const float progress = total > 0.0f ? 1.0f - open / total : 1.0f;
+    const float progress = _content.PackingProgress();
     if (!_removablesEnabled) {
         StageHelpers::SetProgress(progress);
     }
@@ -197,9 +179,7 @@ void MapZoneRemoveOldStuffStep::OnBoxPacked() {
 
 void MapZoneRemoveOldStuffStep::OnFurnitureRemoved() {
     ++_removedFurnitureCount;
-    const std::size_t count = _removables.size();
-    StageHelpers::SetProgress(count > 0 ? static_cast<float>(_removedFurnitureCount) / static_cast<float>(count)
-                                        : 1.0f);
+    StageHelpers::SetProgress(_content.RemovalProgress(_removedFurnitureCount));
     Validate(nullptr);
 }
 
@@ -224,18 +204,7 @@ void MapZoneRemoveOldStuffStep::SetRoomProgressVisible(bool visible) {
 void MapZoneRemoveOldStuffStep::CleanUpAfterCompleteStep() {
     _isRunning = false;
     SetRoomProgressVisible(false);
-    for (PackBox* box : StageHelpers::Live(_packBoxes)) {
-        box->FreeShelfArea();
-        box->Packed.UnsubscribeAll(*this);
-    }
-    for (RemovableFurniture* removable : StageHelpers::Live(_removables)) {
-        removable->FreeShelfArea();
-        removable->DisableTaps();
-        removable->Removed.UnsubscribeAll(*this);
-    }
-    for (Stuff* stuff : StageHelpers::Live(_stuffs)) {
-        stuff->Snapped.UnsubscribeAll(*this);
-    }
+    _content.Release(*this);
 }
 
 } // namespace stowly::home

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/level/stages/PackingStageContent.h"
 
 namespace engine {
 template <class T>
@@ -11,8 +12,6 @@ class TypeBuilder;
 }
 namespace stowly {
 class AbstractTutorial;
-class PackBox;
-class RemovableFurniture;
 class Stuff;
 } // namespace stowly
 
@@ -63,9 +62,7 @@ private:
     void OnFurnitureRemoved();
     void PlaySnapInterstitialIfNeeded();
 
-    std::vector<engine::Ref<RemovableFurniture>> _removables;
-    std::vector<engine::Ref<PackBox>> _packBoxes;
-    std::vector<engine::Ref<Stuff>> _stuffs;
+    PackingStageContent _content;
     bool _isCompleted = false;
     bool _isRunning = false;
     std::vector<engine::Ref<AbstractTutorial>> _tutorials;

@@ -6,21 +6,14 @@
 #include "engine/render/sprites/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/maps/common/ButtonPop.h"
 #include "game/maps/home/MapObject.h"
 #include "game/maps/home/buttons/MapObjectButtonAnchor.h"
 #include "ui/controls/QuillButton.h"
 #include "ui/localisation/LocalizedTextModule.h"
 
 namespace stowly::home {
-
-namespace {
-
-constexpr float PopSeconds = 0.3f;
-constexpr float ShrinkSeconds = 0.1f;
-
-} // namespace
 
 void MapMissionButton::Describe(engine::TypeBuilder<MapMissionButton>& type) {
     type.Field("_button", &MapMissionButton::_button);
@@ -74,15 +67,11 @@ void MapMissionButton::Show(bool animate) {
         return;
     }
     engine::Ref<MapMissionButton> self(*this);
-    engine::TransformTweens::Scale(GetTransform(), 1.0f, PopSeconds)
-        .SetEase(engine::Ease::OutBack)
-        .SetUnscaled(true)
-        .SetId(engine::TweenId(this))
-        .OnComplete([self] {
-            if (self) {
-                self->SetInteractable(true);
-            }
-        });
+    maps::ButtonPop::In(*this).OnComplete([self] {
+        if (self) {
+            self->SetInteractable(true);
+        }
+    });
 }
 
 void MapMissionButton::Hide(bool animate) {
@@ -93,16 +82,7 @@ void MapMissionButton::Hide(bool animate) {
         GetSceneObject().SetActive(false);
         return;
     }
-    engine::Ref<MapMissionButton> self(*this);
-    engine::TransformTweens::Scale(GetTransform(), 0.0f, ShrinkSeconds)
-        .SetEase(engine::Ease::InQuad)
-        .SetUnscaled(true)
-        .SetId(engine::TweenId(this))
-        .OnComplete([self] {
-            if (self) {
-                self->GetSceneObject().SetActive(false);
-            }
-        });
+    maps::ButtonPop::Out(*this);
 }
 
 } // namespace stowly::home
