@@ -11,6 +11,7 @@
 #include "toolkit/input/IBackButtonHandler.h"
 
 namespace engine {
+class Canvas;
 class RectTransform;
 class Transform;
 } // namespace engine
@@ -40,6 +41,8 @@ public:
         virtual bool IsTrackingEnabled() const = 0;
         /// The framed rectangle in world coordinates.
         virtual engine::Rect GetTargetWorldRect() = 0;
+        /// The canvas whose world the rectangle is in; null when it is the shade's own.
+        virtual const engine::Canvas* TargetCanvas() const { return nullptr; }
 
         float Delay = 0.0f; // seconds of real time before the opening animation
         float Margin = -1.0f;
@@ -52,6 +55,7 @@ public:
     public:
         bool IsTrackingEnabled() const override { return TrackingEnabled; }
         engine::Rect GetTargetWorldRect() override;
+        const engine::Canvas* TargetCanvas() const override;
 
         engine::Ref<engine::RectTransform> Target;
         bool TrackingEnabled = true;
@@ -66,6 +70,7 @@ public:
     public:
         bool IsTrackingEnabled() const override { return TrackingEnabled; }
         engine::Rect GetTargetWorldRect() override;
+        const engine::Canvas* TargetCanvas() const override;
 
         engine::Ref<engine::Transform> Target;
         engine::Vector2 Size;
@@ -100,6 +105,9 @@ protected:
 private:
     void InitDefaults();
     void UpdateHoleRect();
+    /// A world point of `source`'s canvas in the shade image's local space.
+    static engine::Vector3 ToShadeSpace(const quillora::ui::RectHoleImage& image, const engine::Canvas* source,
+                                        const engine::Vector3& point);
     void RegisterBackButton();
     void UnregisterBackButton();
 
