@@ -31,7 +31,7 @@ engine::Vector3 ClickTutorial::BindToObject::GetPosition() {
 
 engine::Vector3 ClickTutorial::BindToUiObject::GetPosition() {
     if (const engine::Transform* target = Target.Get()) {
-        _lastKnownPosition = TutorialController::UiToSurfacePoint(target->Position() + Offset);
+        _lastKnownPosition = TutorialController::UiObjectToSurfacePoint(*target, target->Position() + Offset);
     }
     return _lastKnownPosition;
 }

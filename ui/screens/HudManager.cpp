@@ -8,6 +8,8 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/types/TypeBuilder.h"
+#include "engine/render/Camera.h"
+#include "toolkit/cameras/UICamera.h"
 #include "ui/controls/CurrencyControl.h"
 #include "ui/screens/UIShadow.h"
 
@@ -38,6 +40,14 @@ HudManager& HudManager::Instance() {
 }
 
 void HudManager::HandleCreated() {
+    // The HUD sorts among the screens, so it is drawn by the same interface camera as they are.
+    if (engine::Canvas* canvas = _canvas.Get(); canvas != nullptr &&
+                                                canvas->GetRenderMode() == engine::RenderMode::ScreenSpaceCamera &&
+                                                canvas->WorldCamera() == nullptr) {
+        if (const UICamera* camera = UICamera::Instance()) {
+            canvas->SetWorldCamera(camera->Camera());
+        }
+    }
     if (_currencyDefinitions.size() != _currencyControls.size()) {
         engine::Log::Error("HUD Manager: Wrong currencies setup. Each definition should be paired with a control!");
         return;

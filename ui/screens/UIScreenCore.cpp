@@ -8,10 +8,12 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Log.h"
 #include "engine/core/types/TypeBuilder.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "toolkit/audio/AudioLibrary.h"
 #include "toolkit/audio/SoundManager.h"
+#include "toolkit/cameras/UICamera.h"
 #include "toolkit/haptics/HapticService.h"
 #include "ui/screens/UIScreenLayout.h"
 
@@ -124,7 +126,11 @@ void UIScreenCore::HandleEnabled() {
         _rootCanvasGroup = engine::Ref<engine::CanvasGroup>(GetComponent<engine::CanvasGroup>());
     }
     if (_canvas) {
+        // Drawn by the interface camera, which also gives the figures standing on a screen their depth; without one
+        // the canvas falls back to the screen overlay.
         _canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+        const UICamera* camera = UICamera::Instance();
+        _canvas->SetWorldCamera(camera != nullptr ? camera->Camera() : nullptr);
     }
     if (!_excludeFromLayout) {
         UIScreenLayout::AddScreen(*this);

@@ -82,6 +82,9 @@ void IntroControl::Show(std::function<void()> callback) {
         canvas->SetSortingOrder(_canvasSortingOrder + SortingOrderRaise);
     }
     _callback = std::move(callback);
+    // The screen may open in this very frame: its canvas must stand before the camera at this screen's size before
+    // the points are read, or the player walks where the canvas was.
+    engine::Canvas::ForceUpdateCanvases();
     _inPosition = ShiftedPoint(_inPoint);
     _outPosition = ShiftedPoint(_outPoint);
     _centerPosition = (_inPosition + _outPosition) * 0.5f;

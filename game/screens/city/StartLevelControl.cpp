@@ -1,5 +1,7 @@
 #include "game/screens/city/StartLevelControl.h"
 
+#include <algorithm>
+
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/PointerEventData.h"
@@ -38,6 +40,9 @@ engine::Vector3 ShiftedPoint(const Point& point) {
     const engine::Transform& transform = point->GetTransform();
     return transform.Position() + transform.TransformVector(CharacterShift);
 }
+
+/// The band at the top of the screen that the currency counters take; a customer stands below it.
+constexpr float TopBandUnits = 180.0f;
 
 quillora::IUserInputService* InputService() {
     return vantor::AppHost::Instance() != nullptr ? quillora::UserInputService::Instance() : nullptr;
@@ -130,6 +135,18 @@ void StartLevelControl::Show(std::shared_ptr<Order> order, std::function<void(st
     }
 }
 
+float StartLevelControl::FittedCustomerScale(float height) const {
+    // On a short screen the card leaves less room above it than a customer of the authored scale needs: the customer
+    // shrinks to stand whole between the card and the counters.
+    const auto* rect = GetSceneObject().GetComponent<engine::RectTransform>();
+    if (rect == nullptr || height <= 0.0f) {
+        return _customerScale;
+    }
+    const float feet = GetTransform().InverseTransformPoint(_toPoint).y;
+    const float room = rect->GetRect().YMax() - TopBandUnits - feet;
+    return room > 0.0f ? std::min(_customerScale, room / height) : _customerScale;
+}
+
 void StartLevelControl::SpawnCustomer() {
     const PredefinedCustomerController* model = _order != nullptr ? _order->Customer() : nullptr;
     if (model == nullptr) {
@@ -140,7 +157,8 @@ void StartLevelControl::SpawnCustomer() {
     customer.GetSceneObject().SetLayerRecursively(engine::Layers::UILayer);
     engine::Transform& transform = customer.GetTransform();
     transform.SetPosition(_fromPoint);
-    transform.SetLocalScale(engine::Vector3(_customerScale, _customerScale, _customerScale));
+    const float scale = FittedCustomerScale(customer.AgentHeight());
+    transform.SetLocalScale(engine::Vector3(scale, scale, scale));
     transform.SetLocalRotation(Facing(engine::Vector3::Right()));
     customer.Walk(true);
     engine::Ref<PredefinedCustomerController> walker = _customer;

@@ -59,6 +59,8 @@ protected:
     void HandleDestroyed() override;
 
 private:
+    /// `_customerScale`, or less where the screen above the card is too short for a figure `height` units tall.
+    float FittedCustomerScale(float height) const;
     void SpawnCustomer();
     void Finish(std::shared_ptr<Order> order, bool dismissed);
     bool WindowInteractable() const;

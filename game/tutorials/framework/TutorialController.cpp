@@ -137,4 +137,30 @@ engine::Vector3 TutorialController::UiToSurfacePoint(const engine::Vector3& poin
     return {local.x, local.y, 0.0f};
 }
 
+engine::Vector3 TutorialController::UiObjectToSurfacePoint(const engine::Transform& object,
+                                                           const engine::Vector3& point,
+                                                           const engine::RectTransform* surface) {
+    const engine::Canvas* source = object.GetSceneObject().GetComponentInParent<engine::Canvas>();
+    if (source == nullptr) {
+        return UiToSurfacePoint(point, surface);
+    }
+    const TutorialController* controller = Current();
+    if (controller == nullptr || controller->Canvas() == nullptr) {
+        return {};
+    }
+    const engine::RectTransform* target = surface != nullptr ? surface : controller->Surface();
+    if (target == nullptr) {
+        return {};
+    }
+    if (const engine::ICanvasCamera* camera = source->EventCamera()) {
+        return WorldToSurfacePoint(point, *camera, *controller->Canvas(), *target);
+    }
+    engine::Vector2 local;
+    if (!engine::RectTransform::ScreenPointToLocalPoint(*target, {point.x, point.y},
+                                                        controller->Canvas()->EventCamera(), local)) {
+        return {};
+    }
+    return {local.x, local.y, 0.0f};
+}
+
 } // namespace stowly

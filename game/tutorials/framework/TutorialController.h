@@ -57,6 +57,10 @@ public:
     /// The same for a point of a HUD object, seen through the HUD canvas's camera.
     static engine::Vector3 UiToSurfacePoint(const engine::Vector3& point,
                                             const engine::RectTransform* surface = nullptr);
+    /// The same for a point in the world space of `object`'s canvas, which may be a screen drawn by the interface
+    /// camera or an overlay; without a canvas above `object`, as `UiToSurfacePoint`.
+    static engine::Vector3 UiObjectToSurfacePoint(const engine::Transform& object, const engine::Vector3& point,
+                                                  const engine::RectTransform* surface = nullptr);
 
 protected:
     void HandleCreated() override;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/ICanvasCamera.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
@@ -23,6 +25,10 @@ engine::Rect WorldRectOf(const engine::Vector3& min, const engine::Vector3& max)
     return engine::Rect::MinMaxRect(min.x, min.y, max.x, max.y);
 }
 
+const engine::Canvas* CanvasAbove(const engine::Component* component) {
+    return component != nullptr ? component->GetSceneObject().GetComponentInParent<engine::Canvas>() : nullptr;
+}
+
 } // namespace
 
 engine::Rect TutorialShade::BindToRectTransform::GetTargetWorldRect() {
@@ -33,6 +39,15 @@ engine::Rect TutorialShade::BindToRectTransform::GetTargetWorldRect() {
                                 transform.TransformPoint({local.XMax(), local.YMax(), 0.0f}));
     }
     return _lastRect;
+}
+
+const engine::Canvas* TutorialShade::BindToRectTransform::TargetCanvas() const {
+    return CanvasAbove(Target.Get());
+}
+
+const engine::Canvas* TutorialShade::BindToTransform::TargetCanvas() const {
+    const engine::Transform* target = Target.Get();
+    return target != nullptr ? target->GetSceneObject().GetComponentInParent<engine::Canvas>() : nullptr;
 }
 
 engine::Rect TutorialShade::BindToTransform::GetTargetWorldRect() {
@@ -148,11 +163,29 @@ void TutorialShade::UpdateHoleRect() {
         return;
     }
     const engine::Rect world = _params->GetTargetWorldRect();
-    const engine::Transform& own = image->GetTransform();
-    const engine::Vector3 min = own.InverseTransformPoint({world.XMin(), world.YMin(), 0.0f});
-    const engine::Vector3 max = own.InverseTransformPoint({world.XMax(), world.YMax(), 0.0f});
+    const engine::Vector3 min = ToShadeSpace(*image, _params->TargetCanvas(), {world.XMin(), world.YMin(), 0.0f});
+    const engine::Vector3 max = ToShadeSpace(*image, _params->TargetCanvas(), {world.XMax(), world.YMax(), 0.0f});
     image->SetFocusedRect(engine::Rect::MinMaxRect(std::min(min.x, max.x), std::min(min.y, max.y),
                                                    std::max(min.x, max.x), std::max(min.y, max.y)));
+}
+
+engine::Vector3 TutorialShade::ToShadeSpace(const quillora::ui::RectHoleImage& image, const engine::Canvas* source,
+                                            const engine::Vector3& point) {
+    // A target on a screen that a camera draws is seen through that camera; one on an overlay, or on the shade's
+    // own canvas, shares the shade's world.
+    const engine::ICanvasCamera* camera = source != nullptr ? source->EventCamera() : nullptr;
+    const auto* rect = image.GetSceneObject().GetComponent<engine::RectTransform>();
+    const engine::Canvas* own = CanvasAbove(&image);
+    if (camera == nullptr || rect == nullptr || own == source) {
+        return image.GetTransform().InverseTransformPoint(point);
+    }
+    const engine::Vector3 screen = camera->WorldToScreenPoint(point);
+    engine::Vector2 local;
+    if (!engine::RectTransform::ScreenPointToLocalPoint(*rect, {screen.x, screen.y},
+                                                        own != nullptr ? own->EventCamera() : nullptr, local)) {
+        return image.GetTransform().InverseTransformPoint(point);
+    }
+    return {local.x, local.y, 0.0f};
 }
 
 void TutorialShade::HandleLateUpdate() {

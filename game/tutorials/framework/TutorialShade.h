@@ -13,6 +13,7 @@
 #include "toolkit/input/IBackButtonHandler.h"
 
 namespace engine {
+class Canvas;
 class RectTransform;
 class Transform;
 } // namespace engine
@@ -42,6 +43,8 @@ public:
         virtual bool IsTrackingEnabled() const = 0;
         /// The framed rectangle in world coordinates.
         virtual engine::Rect GetTargetWorldRect() = 0;
+        /// The canvas whose world the rectangle is in; null when it is the shade's own.
+        virtual const engine::Canvas* TargetCanvas() const { return nullptr; }
 
         float Delay = 0.0f; // seconds of real time before the opening animation
         float Margin = -1.0f;
@@ -54,6 +57,7 @@ public:
     public:
         bool IsTrackingEnabled() const override { return TrackingEnabled; }
         engine::Rect GetTargetWorldRect() override;
+        const engine::Canvas* TargetCanvas() const override;
 
         engine::Ref<engine::RectTransform> Target;
         bool TrackingEnabled = true;
@@ -68,6 +72,7 @@ public:
     public:
         bool IsTrackingEnabled() const override { return TrackingEnabled; }
         engine::Rect GetTargetWorldRect() override;
+        const engine::Canvas* TargetCanvas() const override;
 
         engine::Ref<engine::Transform> Target;
         engine::Vector2 Size;
@@ -102,6 +107,9 @@ protected:
 private:
     void InitDefaults();
     void UpdateHoleRect();
+    /// A world point of `source`'s canvas in the shade image's local space.
+    static engine::Vector3 ToShadeSpace(const quillora::ui::RectHoleImage& image, const engine::Canvas* source,
+                                        const engine::Vector3& point);
     void RegisterBackButton();
     void UnregisterBackButton();
     /// Fades the dimmer to `alpha` and moves the hole's lerp to `lerp` after `delay`, on real time and tagged with the

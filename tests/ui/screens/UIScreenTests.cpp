@@ -2,10 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "tests/ui/InterfaceFixture.h"
 #include "tests/ui/screens/ScreenTestScreens.h"
+#include "toolkit/cameras/UICamera.h"
 #include "ui/screens/UIScreenLayout.h"
 
 namespace quillora::ui {
@@ -46,6 +49,19 @@ protected:
         return open;
     }
 };
+
+TEST_F(UIScreenTest, AScreenIsDrawnByTheInterfaceCamera) {
+    engine::SceneObject& cameraObject = scene->CreateObject("UICamera");
+    engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+    cameraObject.AddComponent<UICamera>();
+    NumberScreen::Show(1);
+    Frame();
+    const auto open = OpenNumberScreens();
+    ASSERT_EQ(open.size(), 1u);
+    const engine::Canvas* canvas = open[0]->GetCanvas();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->EventCamera(), &camera) << "a screen stands before the interface camera, not on the overlay";
+}
 
 TEST_F(UIScreenTest, ScreensStackAboveEachOtherAndTheNextGoesAboveTheHighestLeft) {
     NumberScreen::Show(1);
