@@ -126,7 +126,7 @@ void Runtime::RunFrame(double unscaledSeconds, bool draw) {
     }
     engine::FrameLoop::RunFrame(unscaledSeconds, draw);
     if (draw && !_window->IsHeadless()) {
-        _window->Swap();
+        engine::RenderDevice::Present();
     }
     if (draw && !pictureShown) {
         pictureShown = true;

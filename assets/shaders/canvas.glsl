@@ -6,6 +6,8 @@
 #pragma zwrite off
 #pragma ztest off
 #pragma shadows off
+// The twin, for runs of triangles without a glyph page: it skips the glyph's read and its derivatives.
+#pragma untextured on
 #pragma queue 3000
 #pragma property _ClipRect -1e30 -1e30 1e30 1e30
 #pragma property _TextureMode 1 0 -1 0
@@ -56,16 +58,23 @@ vec4 Picture() {
     return texel;
 }
 
+#ifndef UNTEXTURED
 float GlyphCoverage() {
     float distance = texture(_GlyphTex, v_uv).r;
     float blur = max(fwidth(distance) * 0.7, 0.0005);
     return smoothstep(v_text.x - blur, v_text.x + blur, distance);
 }
+#endif
 
 void main() {
     vec4 picture = Picture();
+#ifdef UNTEXTURED
+    // Without a glyph page no vertex is a glyph's.
+    vec4 sampled = v_text.y > 0.5 ? picture : vec4(1.0);
+#else
     float glyph = GlyphCoverage();
     vec4 sampled = v_text.y > 1.5 ? vec4(glyph) : (v_text.y > 0.5 ? picture : vec4(1.0));
+#endif
     vec2 inside = step(_ClipRect.xy, v_canvas) * step(v_canvas, _ClipRect.zw);
     vec4 color = vec4(v_color.rgb * v_color.a, v_color.a) * sampled * (inside.x * inside.y);
     if (color.a <= _TextureMode.z) {

@@ -230,6 +230,21 @@ private:
         return firstIndex;
     }
 
+    /// Whether the graphic's triangles leave every pixel as it was: the default material writes colour times alpha
+    /// and keeps what lies below by one minus alpha, so wholly transparent vertices change nothing. Such a graphic
+    /// (a see-through surface that only catches touches) still takes hits; it just isn't drawn.
+    static bool DrawsNothing(const Graphic& graphic, float alpha) {
+        if (graphic.Material() != nullptr) {
+            return false;
+        }
+        if (alpha <= 0.0f || graphic.Tint().a <= 0.0f) {
+            return true;
+        }
+        const auto vertices = graphic.Mesh().Vertices();
+        return std::all_of(vertices.begin(), vertices.end(),
+                           [](const UIVertex& vertex) { return vertex.color.a == 0; });
+    }
+
     bool Overlaps(std::size_t batch, const Rect& bounds) const {
         for (std::int32_t i = _scratch.lastPiece[batch]; i >= 0; i = _scratch.pieces[i].previous) {
             if (_scratch.pieces[i].bounds.Overlaps(bounds)) {
@@ -276,7 +291,7 @@ private:
             !BoundsInCanvas(graphic.GetRectTransform(), ToCanvas(graphic.GetSceneObject())).Overlaps(state.clip)) {
             return;
         }
-        if (graphic.Mesh().CurrentIndexCount() == 0) {
+        if (graphic.Mesh().CurrentIndexCount() == 0 || DrawsNothing(graphic, state.alpha)) {
             return;
         }
         CanvasBatch batch;

@@ -21,6 +21,8 @@ constexpr int MmapThreshold = 32 << 20;
 // Every thread allocates from the one arena: a worker's arena keeps what a job freed (a tune's render buffers are
 // tens of megabytes) for good, out of reach of trimming, and the threads rarely allocate at once.
 constexpr int ArenaCount = 1;
+// How long `Present` waits for the frame before; past it the game goes on (a device that hangs is not the game's).
+constexpr GLuint64 FrameWaitNanoseconds = 2'000'000'000;
 
 struct DeviceState {
     Window* window = nullptr;
@@ -28,7 +30,15 @@ struct DeviceState {
     std::uint64_t generation = 0;
     int maxSamples = 0;
     std::vector<void (*)()> shutdownHandlers;
+    GLsync lastFrame = nullptr; // the fence after the last presented frame
 };
+
+void ForgetLastFrame(DeviceState& state) {
+    if (state.lastFrame != nullptr) {
+        glDeleteSync(state.lastFrame);
+        state.lastFrame = nullptr;
+    }
+}
 
 DeviceState& State() {
     static DeviceState state;
@@ -68,6 +78,7 @@ void RenderDevice::Shutdown() {
     for (auto* handler : state.shutdownHandlers) {
         handler();
     }
+    ForgetLastFrame(state);
     glFinish();
     state.window = nullptr;
     // Objects made under this generation are gone with the context from now on.
@@ -78,6 +89,20 @@ void RenderDevice::WaitIdle() {
     if (State().window != nullptr) {
         glFinish();
     }
+}
+
+void RenderDevice::Present() {
+    DeviceState& state = State();
+    if (state.window == nullptr) {
+        return;
+    }
+    state.window->Swap();
+    [[maybe_unused]] const DriverAllocationsUnchecked unchecked;
+    if (state.lastFrame != nullptr) {
+        glClientWaitSync(state.lastFrame, GL_SYNC_FLUSH_COMMANDS_BIT, FrameWaitNanoseconds);
+        ForgetLastFrame(state);
+    }
+    state.lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 bool RenderDevice::IsInitialized() {

@@ -28,6 +28,11 @@ public:
     /// Blocks until the device has carried out every command given so far, so that a measured frame includes the
     /// work a deferring renderer does later. Nothing when not initialised; for benchmarks, never in a frame of play.
     static void WaitIdle();
+    /// Shows the frame drawn so far in the window, then waits until the device has finished the frame before it, so
+    /// that at most one frame is queued behind the one being drawn. A swap that doesn't wait for the screen (no
+    /// vertical sync, an offscreen window) would otherwise let a deferring renderer fall seconds behind, and every
+    /// texture upload would then wait for that backlog. Nothing when not initialised.
+    static void Present();
     /// The window drawn to; throws `InvalidOperationError` when not initialised.
     static Window& GetWindow();
     /// Where shaders and materials are read from: the folder given to `Initialize`, else the game's assets folder.

@@ -236,6 +236,17 @@ const Material& MaterialFor(const CanvasBatch& draw) {
     return *state.defaultMaterial;
 }
 
+// The default material's twin for a run without a glyph page: the same pixels without the glyph's texture read and
+// its derivatives in every fragment, a good part of what a full-screen dimmer costs a software renderer.
+Shader& ShaderFor(const CanvasBatch& draw, const Material& material) {
+    Shader& shader = material.GetShader();
+    Shader* twin = shader.Untextured();
+    if (twin != nullptr && draw.material == nullptr && draw.atlas == nullptr) {
+        return *twin;
+    }
+    return shader;
+}
+
 void DrawGraphics(const CanvasBatch& draw, const CanvasGpuMesh& mesh, const Pass& pass, const glm::mat4& toClip) {
     const PropertyIds& ids = Ids();
     ShaderValues& block = State().block;
@@ -250,7 +261,7 @@ void DrawGraphics(const CanvasBatch& draw, const CanvasGpuMesh& mesh, const Pass
     block.SetTexture(ids.glyphTex, draw.atlas != nullptr ? GlyphTextureFor(*draw.atlas, draw.atlasPage) : nullptr);
 
     const Material& material = MaterialFor(draw);
-    Shader& shader = material.GetShader();
+    Shader& shader = ShaderFor(draw, material);
     shader.Bind(material.Values(), &block);
     RenderState state = shader.State();
     state.cull = RenderState::Cull::Off;

@@ -1,5 +1,7 @@
 #include "engine/render/canvas/SpritePageTexture.h"
 
+#include <vector>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/GraphicsState.h"
@@ -28,15 +30,18 @@ bool SpritePageTexture::Sync(const SpritePage& page) {
     const Bitmap& bitmap = page.GetBitmap();
     const auto pixels = bitmap.Pixels();
     const std::uint8_t* data = pixels.data();
+    // The premultiplied copy lives for the upload alone: a page is sent again only when its pixels change, and
+    // keeping a copy of every page beside the page itself doubled what the pictures cost.
+    std::vector<std::uint8_t> premultiplied;
     if (!bitmap.IsPremultiplied()) {
-        _scratch.assign(pixels.begin(), pixels.end());
-        for (std::size_t i = 0; i + 3 < _scratch.size(); i += Bitmap::BytesPerPixel) {
-            const std::uint8_t alpha = _scratch[i + 3];
-            _scratch[i] = Premultiplied(_scratch[i], alpha);
-            _scratch[i + 1] = Premultiplied(_scratch[i + 1], alpha);
-            _scratch[i + 2] = Premultiplied(_scratch[i + 2], alpha);
+        premultiplied.assign(pixels.begin(), pixels.end());
+        for (std::size_t i = 0; i + 3 < premultiplied.size(); i += Bitmap::BytesPerPixel) {
+            const std::uint8_t alpha = premultiplied[i + 3];
+            premultiplied[i] = Premultiplied(premultiplied[i], alpha);
+            premultiplied[i + 1] = Premultiplied(premultiplied[i + 1], alpha);
+            premultiplied[i + 2] = Premultiplied(premultiplied[i + 2], alpha);
         }
-        data = _scratch.data();
+        data = premultiplied.data();
     }
     _width = page.Width();
     _height = page.Height();

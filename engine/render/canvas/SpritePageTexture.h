@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -27,7 +26,6 @@ public:
 private:
     std::uint64_t _pageId;
     std::uint64_t _uploadedVersion = 0;
-    std::vector<std::uint8_t> _scratch;
 };
 
 } // namespace engine

@@ -74,6 +74,31 @@ TEST_F(CanvasBatchTest, GroupAlphaFadesEverythingBelowIt) {
     EXPECT_EQ(Drawn().vertices[0].color.a, 128);
 }
 
+TEST_F(CanvasBatchTest, WhollyTransparentGraphicsAreNotDrawnButStillTakeHitsAndMasksStillStencil) {
+    Image& surface = AddImage(*canvasObject, "Surface", {540, 960}, {1080, 1920});
+    surface.SetColor({1, 1, 1, 0});
+    RectTransform& panel = AddRect(*canvasObject, "Panel", {0, 0}, {1, 1}, {}, {});
+    CanvasGroup& group = panel.GetSceneObject().AddComponent<CanvasGroup>();
+    AddImage(panel.GetSceneObject(), "Faded", {100, 100}, {50, 50});
+    group.SetAlpha(0.0f);
+    Image& window = AddImage(*canvasObject, "Window", {500, 500}, {200, 200});
+    window.SetColor({1, 1, 1, 0});
+    window.GetSceneObject().AddComponent<Mask>().SetShowMaskGraphic(false);
+    Frame();
+    ASSERT_EQ(Drawn().batches.size(), 2u);
+    EXPECT_EQ(Drawn().batches[0].kind, CanvasBatchKind::StencilPush);
+    EXPECT_EQ(Drawn().batches[1].kind, CanvasBatchKind::StencilPop);
+    ASSERT_EQ(Drawn().graphics.size(), 3u);
+    EXPECT_EQ(Drawn().graphics[0].Get(), &surface);
+
+    // A touch of colour, and it draws again.
+    surface.SetColor({1, 1, 1, 0.01f});
+    Frame();
+    ASSERT_EQ(Drawn().batches.size(), 3u);
+    EXPECT_EQ(Drawn().batches[0].kind, CanvasBatchKind::Graphics);
+    EXPECT_EQ(Drawn().batches[0].indexCount, 6u);
+}
+
 TEST_F(CanvasBatchTest, MasksStencilTheirChildrenAndRectMasksCullWhatLiesOutside) {
     Image& window = AddImage(*canvasObject, "Window", {500, 500}, {200, 200});
     window.GetSceneObject().AddComponent<Mask>().SetShowMaskGraphic(false);
