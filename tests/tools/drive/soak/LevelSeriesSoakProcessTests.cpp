@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -21,10 +20,10 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr double AllowedGrowth = 0.05;
-constexpr double SmallestAllowance = 2.0; // a count this low may differ by a tween that is just starting
+constexpr double SmallestAllowance = 1.0; // a count this low may differ by a tween that is just starting
 constexpr int FramesToSettle = 120;
 constexpr int FramesToOpenTheSettings = 60;
-constexpr int FramesToReload = 3600; // a room's scene loads on a worker: a minute of play at most
+constexpr int FramesToWait = 3600; // for the HUD or the room's scene, which loads on a worker: a minute at most
 constexpr const char* Counts[] = {"objects", "tweens", "routines", "rss_kb"};
 
 /// What stays alive at one moment of play.
@@ -60,7 +59,7 @@ void ExpectNoGrowth(const Census& first, const Census& last, const std::string& 
 bool RestartTheRoom(DriverProcess& driver) {
     // Between two stages the HUD hides its buttons for a moment.
     bool paused = false;
-    for (int waited = 0; !paused && waited < FramesToReload; waited += FramesToOpenTheSettings) {
+    for (int waited = 0; !paused && waited < FramesToWait; waited += FramesToOpenTheSettings) {
         paused = driver.Tap("/Pause") || driver.Tap("/Settings");
         driver.Step(FramesToOpenTheSettings);
     }
@@ -69,7 +68,7 @@ bool RestartTheRoom(DriverProcess& driver) {
         return false;
     }
     // The restart takes the stage down before the room loads again.
-    for (int waited = 0; waited < FramesToReload; ++waited) {
+    for (int waited = 0; waited < FramesToWait; ++waited) {
         driver.Step(1);
         const json stages = driver.Find("StowlyStage");
         const bool runs =
