@@ -114,7 +114,7 @@ void SeedEveryRoomFinished(const fs::path& data, const std::vector<std::string>&
 }
 
 // Room after room, what the game keeps alive returns to the same level: once every room has been played, each start
-// of a room, from its order or from a restart after its first stage, holds no more objects, tweens, routines and
+// of a room, from its order (or from a restart after its first stage), holds no more objects, tweens, routines and
 // memory than its first start did. The city's figures are not compared: it shows a gallery page per finished room
 // and a pulsing pin per order it offers. The usual tests play two rooms from a save with every room finished, the
 // long soak fifty from a new player.
@@ -143,9 +143,10 @@ TEST(LevelSeriesSoak, ObjectsTweensRoutinesAndMemoryDoNotGrowFromOneStartOfARoom
         const json order = driver.Ask("play order");
         ASSERT_TRUE(order.value("ok", false)) << "room " << level << ": " << order.dump();
         const std::string room = driver.Record().value("LevelName", "");
-        // Each room starts twice: from its order, and once more from the restart after its first stage (at once in a
-        // room of one stage).
-        for (int start = 0; start < 2; ++start) {
+        // In the short form each room starts twice: from its order, and once more from the restart after its first
+        // stage (at once in a room of one stage). A restart makes the room a replay, which counts no level, so that VIP
+        // orders would never come due: the long form plays its rooms straight through.
+        for (int start = 0; start < (fromNewPlayer ? 1 : 2); ++start) {
             if (start == 1) {
                 if (driver.Find("StowlyStage").size() > 1) {
                     const json stage = driver.Ask("play stage");
