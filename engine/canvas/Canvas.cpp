@@ -184,8 +184,14 @@ void Canvas::PlaceBeforeCamera(RectTransform& rect, const ICanvasCamera& camera,
     const Vector3 position = camera.CameraPosition() + rotation * Vector3::Forward() * _planeDistance;
     const float worldPerUnit = 2.0f * camera.HalfHeightAt(_planeDistance) / size.y;
     Transform& transform = GetTransform();
-    transform.SetPositionAndRotation(position, rotation);
-    transform.SetLocalScale({worldPerUnit, worldPerUnit, worldPerUnit});
+    // Only what changed is set: every set marks the canvas moved, and a moved canvas rebuilds its batches.
+    if (transform.Position() != position || transform.Rotation() != rotation) {
+        transform.SetPositionAndRotation(position, rotation);
+    }
+    const Vector3 scale{worldPerUnit, worldPerUnit, worldPerUnit};
+    if (transform.LocalScale() != scale) {
+        transform.SetLocalScale(scale);
+    }
     const Vector3 local = transform.LocalPosition();
     rect.SetLayout(Vector2::Zero(), Vector2::Zero(), {local.x, local.y}, size);
     rect.SetPivot({0.5f, 0.5f});

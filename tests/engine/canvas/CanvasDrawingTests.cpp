@@ -109,6 +109,23 @@ TEST_F(CanvasDrawTest, CameraCanvasShowsOverItsCameraWhateverItsPlaneDistance) {
     EXPECT_GT(pixel[2], 20) << "over the box it lets through";
 }
 
+TEST_F(CanvasDrawTest, CameraCanvasThatStaysBeforeItsCameraRebuildsNothing) {
+    Camera& camera = *Camera::AllCameras().front();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(&camera);
+    canvas->SetPlaneDistance(10.0f);
+    AddImage(*canvasObject, "Veil", {0, 0}, {160, 240}, Green);
+    Draw();
+    const auto builds = canvas->BatchBuildCount();
+    Draw();
+    Draw();
+    EXPECT_EQ(canvas->BatchBuildCount(), builds) << "placed again where it stands, the canvas has not moved";
+
+    camera.GetTransform().SetPosition(camera.GetTransform().Position() + Vector3{0.5f, 0.0f, 0.0f});
+    Draw();
+    EXPECT_EQ(canvas->BatchBuildCount(), builds + 1) << "it follows its camera";
+}
+
 TEST_F(CanvasDrawTest, WorldCanvasIsHiddenByWhatStandsBeforeIt) {
     canvas->SetRenderMode(RenderMode::WorldSpace);
     canvasObject->GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
