@@ -8,6 +8,8 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/input/InputDevices.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -15,6 +17,7 @@
 #include "game/items/Stuff.h"
 #include "game/items/grid/SnapResult.h"
 #include "game/items/grid/SnapSettings.h"
+#include "game/items/placement/PhysicsHelper.h"
 #include "game/items/places/AbstractTargetPlace.h"
 #include "game/items/places/GridShelf.h"
 #include "game/items/places/IShelf.h"
@@ -67,6 +70,8 @@ constexpr float LatticeCells = 2.0f;
 /// Moves of a console panel off a button before the player leaves that button alone, and the drag's steps.
 constexpr int TriesPerCover = 3;
 constexpr int CoverDragSteps = 12;
+/// Points per side of the lattice over an item's drawn area at which the player may touch it.
+constexpr int TouchLatticeSide = 7;
 
 std::optional<Vector2> OnScreen(const Vector3& world) {
     const engine::Camera* camera = engine::Camera::Main();
@@ -96,6 +101,72 @@ stowly::ResultScreen* ShownResultScreen() {
         }
     }
     return nullptr;
+}
+
+/// The item that a touch at `point` picks up by the game's first rule: the one whose collider the camera's ray meets
+/// first, or the item it stands in when it is carried with that one. The game also looks round where the ray met
+/// something else, but a player aims at the item itself.
+const stowly::Stuff* ItemUnder(const Vector2& point) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr) {
+        return nullptr;
+    }
+    const auto hit = engine::Physics::Raycast(camera->ScreenPointToRay(point), engine::Physics::Unlimited,
+                                              stowly::PhysicsHelper::Input_LookForStuffMask(),
+                                              engine::QueryTriggerInteraction::Ignore);
+    const stowly::Stuff* stuff =
+        hit ? stowly::Stuff::TryGetStuffFromTransform(&hit->collider->GetTransform()) : nullptr;
+    if (stuff != nullptr && stuff->DraggedWithRootStuff()) {
+        stuff = stowly::Stuff::TryGetStuffFromTransform(stuff->GetTransform().Parent());
+    }
+    return stuff;
+}
+
+/// Where a finger picks the item up: the point of its drawn area nearest the middle at which a touch meets the item
+/// first. An item standing behind a table shows between the legs, but the table's body takes the touches there, so
+/// the player touches the part that shows beside it, as a person would after the first touch moved the camera
+/// instead. None when no point of it meets a touch first.
+std::optional<Vector2> TouchPointOf(const stowly::Stuff& stuff) {
+    const engine::Bounds bounds = stuff.GetVisibleBounds();
+    const std::optional<Vector2> middle = OnScreen(bounds.Center());
+    if (!middle) {
+        return std::nullopt;
+    }
+    Vector2 low = *middle;
+    Vector2 high = *middle;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 at{(corner & 1) != 0 ? bounds.Max().x : bounds.Min().x,
+                         (corner & 2) != 0 ? bounds.Max().y : bounds.Min().y,
+                         (corner & 4) != 0 ? bounds.Max().z : bounds.Min().z};
+        if (const std::optional<Vector2> shown = OnScreen(at)) {
+            low = {std::min(low.x, shown->x), std::min(low.y, shown->y)};
+            high = {std::max(high.x, shown->x), std::max(high.y, shown->y)};
+        }
+    }
+    std::vector<Vector2> lattice{*middle};
+    for (int row = 0; row < TouchLatticeSide; ++row) {
+        for (int column = 0; column < TouchLatticeSide; ++column) {
+            const float u = (static_cast<float>(column) + 0.5f) / TouchLatticeSide;
+            const float v = (static_cast<float>(row) + 0.5f) / TouchLatticeSide;
+            lattice.push_back({low.x + (high.x - low.x) * u, low.y + (high.y - low.y) * v});
+        }
+    }
+    // Nearest the middle first, scanned rather than sorted so that equal distances keep the lattice's order.
+    std::vector<bool> tried(lattice.size(), false);
+    for (std::size_t round = 0; round < lattice.size(); ++round) {
+        std::size_t nearest = lattice.size();
+        for (std::size_t i = 0; i < lattice.size(); ++i) {
+            if (!tried[i] && (nearest == lattice.size() ||
+                              Vector2::Distance(lattice[i], *middle) < Vector2::Distance(lattice[nearest], *middle))) {
+                nearest = i;
+            }
+        }
+        tried[nearest] = true;
+        if (ItemUnder(lattice[nearest]) == &stuff) {
+            return lattice[nearest];
+        }
+    }
+    return std::nullopt;
 }
 
 /// The bottom centre of the item as it is drawn now: where its first place ray starts while it floats.
@@ -600,16 +671,21 @@ bool TouchPlayer::OpenABox() {
 bool TouchPlayer::Carry(stowly::Stuff& stuff, const stowly::SnapResult& target,
                         const stowly::AbstractTargetPlace* leaving) {
     const engine::Ref<stowly::Stuff> kept(stuff);
-    const auto from = WhenStill([kept]() -> std::optional<Vector3> {
+    const auto middle = WhenStill([kept]() -> std::optional<Vector3> {
         return kept ? std::optional<Vector3>(kept->GetVisibleBounds().Center()) : std::nullopt;
     });
-    if (!from) {
+    if (!middle || !kept) {
         return false;
     }
-    engine::InputDevices::InjectTouch(Finger, TouchAction::Down, from->x, from->y);
+    // When no point of it takes a touch, the middle is touched all the same: the game may find it round the hit.
+    const Vector2 from = TouchPointOf(stuff).value_or(*middle);
+    engine::InputDevices::InjectTouch(Finger, TouchAction::Down, from.x, from.y);
     Frames(2);
-    Vector2 finger = *from;
+    Vector2 finger = from;
     if (!kept || !stuff.IsDragged()) {
+        if (kept) {
+            _lastDoing = "picking up " + stuff.GetSceneObject().Path() + " (no touch on it took it)";
+        }
         engine::InputDevices::InjectTouch(Finger, TouchAction::Up, finger.x, finger.y);
         Frames(2);
         return false;
@@ -619,7 +695,7 @@ bool TouchPlayer::Carry(stowly::Stuff& stuff, const stowly::SnapResult& target,
     for (int step = 1; step <= DragSteps && kept; ++step) {
         const float t = static_cast<float>(step) / static_cast<float>(DragSteps);
         const Vector2 aim = OnScreen(SurfaceUnder(stuff, target)).value_or(finger + lift) - lift;
-        finger = *from + (aim - *from) * t;
+        finger = from + (aim - from) * t;
         engine::InputDevices::InjectTouch(Finger, TouchAction::Move, finger.x, finger.y);
         Frames(1);
         if (kept && stuff.CurrentViewState() == ViewState::NoSnap) {
