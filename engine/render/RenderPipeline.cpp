@@ -13,6 +13,7 @@
 #include "engine/render/GraphicsState.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshDetail.h"
 #include "engine/render/ParticlePass.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderDevice.h"
@@ -208,14 +209,15 @@ void CollectItems(const Camera& camera, const glm::mat4& viewProjection) {
     const Vector3 eye = camera.GetTransform().Position();
     const Vector3 forward = camera.GetTransform().Forward();
     const std::uint32_t mask = camera.CullingMask();
+    const MeshDetail detail = MeshDetail::ForCamera(camera);
     const auto renderers = Renderer::All();
     for (std::uint32_t index = 0; index < renderers.size(); ++index) {
         const Renderer* renderer = renderers[index];
         if ((mask & Layers::Bit(renderer->GetSceneObject().Layer())) == 0 || renderer->IsInsideCanvas()) {
             continue;
         }
-        const Mesh* mesh = renderer->DrawnMesh();
-        if (mesh == nullptr || mesh->SubMeshes().empty()) {
+        const Mesh* whole = renderer->DrawnMesh();
+        if (whole == nullptr || whole->SubMeshes().empty()) {
             continue;
         }
         const Bounds bounds = renderer->GetBounds();
@@ -225,6 +227,7 @@ void CollectItems(const Camera& camera, const glm::mat4& viewProjection) {
         renderer->MarkVisible(state.frames);
         const Vector3 center = (bounds.Min() + bounds.Max()) * 0.5f;
         const float distance = Vector3::Dot(center - eye, forward);
+        const Mesh* mesh = &detail.Pick(*whole, *renderer, distance);
         const auto& subMeshes = mesh->SubMeshes();
         for (std::uint32_t i = 0; i < subMeshes.size(); ++i) {
             const Material* material = renderer->MaterialFor(i, *mesh);

@@ -13,6 +13,7 @@
 #include "engine/render/GraphicsState.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshDetail.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderMath.h"
@@ -32,6 +33,8 @@ constexpr float SlopeOffset = 2.0f;
 constexpr float ConstantOffset = 4.0f;
 // Receivers look their shadow up this many texels off their surface.
 constexpr float NormalOffsetTexels = 1.5f;
+// Receivers take four filtered taps a texel and a half apart: a caster's outline may stray by a texel unseen.
+constexpr float CasterToleranceTexels = 1.0f;
 // A caster that kept its pose and mesh for this many updates joins the image of the still ones.
 constexpr std::uint32_t SettleUpdates = 30;
 constexpr std::uint64_t FnvOffset = 1469598103934665603ull;
@@ -219,6 +222,7 @@ void ShadowMap::Update(const Light* light, const Camera* camera, const std::vect
     ++_updates;
     _still.clear();
     _moving.clear();
+    _texelsPerUnit = static_cast<float>(resolution) / size;
     Signature signature;
     signature.Add(static_cast<std::uint64_t>(resolution));
     for (int column = 0; column < 4; ++column) {
@@ -336,8 +340,9 @@ void ShadowMap::Draw(unsigned framebuffer, const float (&lightViewProjection)[16
     GraphicsState::SetPolygonOffset(SlopeOffset, ConstantOffset);
     // Small casters go together in world space, in as few draws as the batch's buffer allows.
     DynamicBatch& batch = _batch;
+    const MeshDetail detail = MeshDetail::Parallel(_texelsPerUnit, CasterToleranceTexels);
     for (const Renderer* renderer : casters) {
-        const Mesh& mesh = *renderer->DrawnMesh();
+        const Mesh& mesh = detail.Pick(*renderer->DrawnMesh(), *renderer, 0.0f);
         const auto& subMeshes = mesh.SubMeshes();
         if (DynamicBatch::Accepts(mesh)) {
             if (!batch.HasRoom(mesh)) {

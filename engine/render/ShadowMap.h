@@ -67,6 +67,7 @@ private:
     std::vector<Viewer> _viewers;
     std::uint64_t _targetGeneration = 0;
     int _resolution = 0;
+    float _texelsPerUnit = 0.0f; // of the last update
     std::uint64_t _signature = 0;
     std::uint64_t _renders = 0;
 };

@@ -122,8 +122,13 @@ int main(int argc, char** argv) {
         try {
             const engine::Mesh mesh = loader.Load(options.models[m]);
             modelview::DrawMesh(mesh, options.view, Supersample, tile);
-            std::printf("%s: %zu vertices, %zu triangles\n", options.models[m].c_str(), mesh.VertexCount(),
+            std::printf("%s: %zu vertices, %zu triangles", options.models[m].c_str(), mesh.VertexCount(),
                         mesh.TriangleCount());
+            for (std::size_t level = 0; level < mesh.CoarserLevels().size(); ++level) {
+                const float error = mesh.CoarserLevels()[level].error;
+                std::printf("; coarser %zu within %.4g", mesh.LevelWithin(error).TriangleCount(), error);
+            }
+            std::printf("\n");
         } catch (const std::exception& error) {
             std::fprintf(stderr, "%s\n", error.what());
             ++failures;

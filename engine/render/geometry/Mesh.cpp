@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Log.h"
 #include "engine/render/geometry/GlmBridge.h"
 
 namespace engine {
@@ -68,6 +69,29 @@ Mesh::Mesh(std::string name) : _name(std::move(name)) {
 
 void Mesh::Touch() {
     _version = ++g_lastVersion;
+    _coarserLevels.clear();
+}
+
+const Mesh& Mesh::LevelWithin(float tolerance) const {
+    for (auto level = _coarserLevels.rbegin(); level != _coarserLevels.rend(); ++level) {
+        if (!(level->error <= tolerance)) {
+            continue;
+        }
+        if (level->mesh == nullptr && level->build) {
+            try {
+                level->mesh = std::make_shared<const Mesh>(level->build());
+            } catch (const std::exception& error) {
+                Log::Error("A coarser build of mesh '{}' failed: {}", _name, error.what());
+            }
+            level->build = nullptr;
+        }
+        if (level->mesh == nullptr) {
+            level->error = std::numeric_limits<float>::infinity();
+            continue;
+        }
+        return *level->mesh;
+    }
+    return *this;
 }
 
 void Mesh::SetPositions(std::vector<Vector3> positions) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,6 +36,13 @@ struct MeshCombineEntry {
     const Mesh* mesh = nullptr;
     std::uint32_t subMeshIndex = 0;
     Matrix4x4 transform;
+};
+
+/// A coarser build of a mesh, drawn in its place where the mesh shows so small that the difference is lost.
+struct MeshLevel {
+    float error = 0.0f; ///< the farthest its surface strays from the full mesh's, in model units
+    std::shared_ptr<const Mesh> mesh;
+    std::function<Mesh()> build; ///< makes `mesh` when it is first wanted, if it is not given
 };
 
 /// Triangles with readable vertex channels, built and read on the processor; the renderer uploads a copy whenever
@@ -96,6 +105,14 @@ public:
     /// uploaded last.
     std::uint64_t Version() const { return _version; }
 
+    /// Coarser builds of this mesh, finest first, each with its error. Any change to the mesh drops them, since they
+    /// no longer stand for it.
+    const std::vector<MeshLevel>& CoarserLevels() const { return _coarserLevels; }
+    void SetCoarserLevels(std::vector<MeshLevel> levels) { _coarserLevels = std::move(levels); }
+    /// The coarsest level whose error is at most `tolerance` model units; this mesh when none is. Makes the level at
+    /// its first use, so main thread only; a level that fails to build is logged and never chosen again.
+    const Mesh& LevelWithin(float tolerance) const;
+
     /// Appends all of `source`'s vertices and triangles, moved by `transform`. Normals follow the inverse transpose; a
     /// mirroring transform (negative determinant) reverses the winding so the fronts still face outwards. A channel
     /// present on one side only is filled with defaults (white colours, zero otherwise) on the other.
@@ -135,6 +152,7 @@ private:
     std::vector<SubMesh> _subMeshes;
     Bounds _bounds;
     std::uint64_t _version = 0;
+    mutable std::vector<MeshLevel> _coarserLevels;
 };
 
 /// For each vertex, the normalised sum of the normals of all vertices at exactly the same position (component-wise

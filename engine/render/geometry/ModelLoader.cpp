@@ -38,6 +38,21 @@ constexpr int MaxSegments = 128;
 constexpr int MaxSmoothSteps = 16;
 constexpr int MaxRepeat = 256;
 constexpr std::size_t MaxIncludeDepth = 16;
+// Coarser builds made of each model: the first may stray from it by this many model units, each next one by twice
+// as far; a build is kept where it saves triangles.
+constexpr float FinestBudget = 1.0f / 512.0f;
+constexpr int CoarserBuilds = 8;
+constexpr float FullTurn = 6.28318531f;
+constexpr float QuarterTurn = FullTurn / 4.0f;
+constexpr float HalfTurn = FullTurn / 2.0f;
+// Fewest steps a coarser build takes: a round stays a round, and a tube's faces meet under its crease angle.
+constexpr int FewestRoundSteps = 5;
+constexpr int FewestSphereRings = 3;
+constexpr int FewestTubeSides = 5;
+constexpr int FewestBoxSegments = 2;
+// Where a coarser build turns further between its steps than the authored crease angle allows, it smooths up to
+// this, which keeps the right angles of boxes and rims.
+constexpr float CoarseCreaseDegrees = 80.0f;
 
 // The common fields of every part; each shape adds its own.
 constexpr std::initializer_list<std::string_view> CommonFields = {"shape", "name",     "position", "rotation", "scale",
@@ -50,6 +65,7 @@ struct Context {
     std::map<std::string, std::string, std::less<>> recolor;
     std::string color{DefaultColor};
     std::string material{"default"};
+    float scale = 1.0f; // the most the parts around it enlarge it by
 };
 
 std::string PartPlace(const std::string& listPlace, std::size_t index, const Json& part) {
@@ -77,6 +93,53 @@ void CheckColor(const ModelFields& fields, std::string_view key, const std::stri
     if (!Palette::Contains(name)) {
         fields.Fail(key, fmt::format("unknown colour '{}'", name));
     }
+}
+
+// A shape's mesh, how far it strays from the shape as authored (model units: zero unless built coarser), and the
+// steps its shapes took, in order: equal lists make equal meshes.
+struct Piece {
+    Mesh mesh;
+    float error = 0.0f;
+    std::vector<int> steps;
+};
+
+// What a shape is built for: how far it may stray from its authored steps (none: as authored), and whether only its
+// steps and error are wanted, not its mesh.
+struct Request {
+    float budget = 0.0f;
+    bool planOnly = false;
+};
+
+template <class Shape>
+Piece Made(const Shape& shape, const Request& request, float error, std::initializer_list<int> steps) {
+    Piece piece;
+    if (!request.planOnly) {
+        piece.mesh = shape.Build();
+    }
+    piece.error = error;
+    piece.steps.assign(steps);
+    return piece;
+}
+
+// The fewest steps over `arc` radians of a circle of `radius` whose chords stay within `budget` of it, no more than
+// `authored` and no fewer than `fewest` (unless authored so). No budget keeps the authored steps.
+int StepsWithin(float radius, float arc, float budget, int authored, int fewest) {
+    if (budget <= 0.0f || radius <= 0.0f) {
+        return authored;
+    }
+    const float step = 2.0f * std::acos(std::max(-1.0f, 1.0f - budget / radius));
+    const int steps = static_cast<int>(std::ceil(arc / std::max(step, 1e-6f)));
+    return std::clamp(steps, std::min(fewest, authored), authored);
+}
+
+// How far a polygon of `steps` chords over `arc` radians of a circle of `radius` lies inside that of `authored`.
+float ChordGap(float radius, float arc, int authored, int steps) {
+    const auto sagitta = [&](int n) { return radius * (1.0f - std::cos(arc / static_cast<float>(2 * n))); };
+    return std::max(0.0f, sagitta(steps) - sagitta(authored));
+}
+
+float LargestScale(const glm::mat4& m) {
+    return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
 }
 
 glm::mat4 LocalMatrix(const ModelFields& fields) {
@@ -131,7 +194,8 @@ std::vector<glm::mat4> RepeatSteps(const ModelFields& fields) {
     return steps;
 }
 
-Mesh ReadBox(const ModelFields& f) {
+Piece ReadBox(const ModelFields& f, const Request& request) {
+    const float budget = request.budget;
     f.AllowOnly(CommonFields, {"size", "radius", "segments"});
     if (!f.Has("size")) {
         f.Fail("size", "missing");
@@ -142,11 +206,22 @@ Mesh ReadBox(const ModelFields& f) {
         f.Fail("size", "must be above zero on every axis");
     }
     box.radius = std::max(0.0f, f.Number("radius", 0.0f));
-    box.segments = f.Integer("segments", box.segments, 1, MaxSegments);
-    return box.Build();
+    const int segments = f.Integer("segments", box.segments, 1, MaxSegments);
+    const float radius = std::min({box.radius, box.size.x * 0.5f, box.size.y * 0.5f, box.size.z * 0.5f});
+    // The bevel's steps come in pairs, half on each face.
+    const auto even = [](int n) { return std::max(2, n + (n % 2)); };
+    box.segments = radius > 0.0f ? StepsWithin(radius, QuarterTurn, budget, segments, FewestBoxSegments) : segments;
+    if (even(box.segments) < even(segments)) {
+        // No edge of a rounded box is sharp, and its coarser bevel turns further between steps.
+        box.creaseDegrees = CoarseCreaseDegrees;
+    }
+    // Its corners are curved both ways: the gaps add up.
+    const float error = 2.0f * ChordGap(radius, QuarterTurn, even(segments), even(box.segments));
+    return Made(box, request, error, {box.segments});
 }
 
-Mesh ReadCylinder(const ModelFields& f) {
+Piece ReadCylinder(const ModelFields& f, const Request& request) {
+    const float budget = request.budget;
     f.AllowOnly(CommonFields,
                 {"radius", "topRadius", "height", "bevel", "segments", "bevelSegments", "hollow", "wall", "bottom"});
     Cylinder cylinder;
@@ -154,39 +229,66 @@ Mesh ReadCylinder(const ModelFields& f) {
     cylinder.topRadius = f.Positive("topRadius", cylinder.radius);
     cylinder.height = f.Positive("height");
     cylinder.bevel = std::max(0.0f, f.Number("bevel", 0.0f));
-    cylinder.segments = f.Integer("segments", cylinder.segments, 3, MaxSegments);
-    cylinder.bevelSegments = f.Integer("bevelSegments", cylinder.bevelSegments, 1, MaxSegments);
+    const int segments = f.Integer("segments", cylinder.segments, 3, MaxSegments);
+    const int bevelSegments = f.Integer("bevelSegments", cylinder.bevelSegments, 1, MaxSegments);
     cylinder.hollow = f.Boolean("hollow", false);
     cylinder.wall = f.Positive("wall", cylinder.wall);
     cylinder.bottom = f.Positive("bottom", cylinder.wall);
     if (cylinder.hollow && cylinder.wall >= std::min(cylinder.radius, cylinder.topRadius)) {
         f.Fail("wall", "must be thinner than the radius");
     }
-    return cylinder.Build();
+    const float widest = std::max(cylinder.radius, cylinder.topRadius);
+    const float bevel = std::min({cylinder.bevel, cylinder.radius, cylinder.topRadius, cylinder.height * 0.5f});
+    cylinder.segments = StepsWithin(widest, FullTurn, budget, segments, FewestRoundSteps);
+    if (cylinder.segments < segments) {
+        // Its sides stay smooth however few they are; its rims, near square, stay sharp.
+        cylinder.creaseDegrees =
+            std::max(cylinder.creaseDegrees,
+                     std::min(CoarseCreaseDegrees, 360.0f / static_cast<float>(cylinder.segments) + 1.0f));
+    }
+    const int fewestBevel = static_cast<int>(90.0f / cylinder.creaseDegrees) + 1;
+    cylinder.bevelSegments = StepsWithin(bevel, QuarterTurn, budget, bevelSegments, fewestBevel);
+    // A face of the rim is curved both ways: the gaps add up.
+    const float error = ChordGap(widest, FullTurn, segments, cylinder.segments) +
+                        ChordGap(bevel, QuarterTurn, bevelSegments, cylinder.bevelSegments);
+    return Made(cylinder, request, error, {cylinder.segments, cylinder.bevelSegments});
 }
 
-Mesh ReadSphere(const ModelFields& f) {
+Piece ReadSphere(const ModelFields& f, const Request& request) {
+    const float budget = request.budget;
     f.AllowOnly(CommonFields, {"radius", "rings", "segments", "squash"});
     Sphere sphere;
     sphere.radius = f.Positive("radius");
-    sphere.rings = f.Integer("rings", sphere.rings, 2, MaxSegments);
-    sphere.segments = f.Integer("segments", sphere.segments, 3, MaxSegments);
+    const int rings = f.Integer("rings", sphere.rings, 2, MaxSegments);
+    const int segments = f.Integer("segments", sphere.segments, 3, MaxSegments);
     sphere.squash = f.Positive("squash", 1.0f);
-    return sphere.Build();
+    const float widest = sphere.radius * std::max(1.0f, sphere.squash);
+    sphere.rings = StepsWithin(widest, HalfTurn, budget, rings, FewestSphereRings);
+    sphere.segments = StepsWithin(sphere.radius, FullTurn, budget, segments, FewestRoundSteps);
+    const float error = ChordGap(widest, HalfTurn, rings, sphere.rings) +
+                        ChordGap(sphere.radius, FullTurn, segments, sphere.segments);
+    return Made(sphere, request, error, {sphere.rings, sphere.segments});
 }
 
-Mesh ReadTorus(const ModelFields& f) {
+Piece ReadTorus(const ModelFields& f, const Request& request) {
+    const float budget = request.budget;
     f.AllowOnly(CommonFields, {"majorRadius", "minorRadius", "segments", "sides", "arc"});
     Torus torus;
     torus.majorRadius = f.Positive("majorRadius");
     torus.minorRadius = f.Positive("minorRadius");
-    torus.segments = f.Integer("segments", torus.segments, 3, MaxSegments);
-    torus.sides = f.Integer("sides", torus.sides, 3, MaxSegments);
+    const int segments = f.Integer("segments", torus.segments, 3, MaxSegments);
+    const int sides = f.Integer("sides", torus.sides, 3, MaxSegments);
     torus.arc = f.Positive("arc", torus.arc);
-    return torus.Build();
+    const float outer = torus.majorRadius + torus.minorRadius;
+    torus.segments = StepsWithin(outer, FullTurn, budget, segments, FewestRoundSteps);
+    torus.sides = StepsWithin(torus.minorRadius, FullTurn, budget, sides, FewestRoundSteps);
+    const float error =
+        ChordGap(outer, FullTurn, segments, torus.segments) + ChordGap(torus.minorRadius, FullTurn, sides, torus.sides);
+    return Made(torus, request, error, {torus.segments, torus.sides});
 }
 
-Mesh ReadLathe(const ModelFields& f) {
+Piece ReadLathe(const ModelFields& f, const Request& request) {
+    const float budget = request.budget;
     f.AllowOnly(CommonFields, {"profile", "segments", "smooth", "crease"});
     Lathe lathe;
     lathe.profile = f.Points2("profile", 2);
@@ -195,13 +297,24 @@ Mesh ReadLathe(const ModelFields& f) {
             f.Fail(fmt::format("profile[{}]", i), "a radius may not be negative");
         }
     }
-    lathe.segments = f.Integer("segments", lathe.segments, 3, MaxSegments);
+    const int segments = f.Integer("segments", lathe.segments, 3, MaxSegments);
     lathe.smoothSteps = f.Integer("smooth", 1, 1, MaxSmoothSteps);
     lathe.creaseDegrees = f.Number("crease", lathe.creaseDegrees);
-    return lathe.Build();
+    // Its profile's corners are authored: its faces must keep meeting under the crease angle around the axis, or
+    // the round would show facets.
+    const int fewest = lathe.creaseDegrees > 0.0f
+                           ? std::max(FewestRoundSteps, static_cast<int>(360.0f / lathe.creaseDegrees) + 1)
+                           : segments;
+    float widest = 0.0f;
+    for (const Vector2& point : lathe.profile) {
+        widest = std::max(widest, point.x);
+    }
+    lathe.segments = StepsWithin(widest, FullTurn, budget, segments, fewest);
+    return Made(lathe, request, ChordGap(widest, FullTurn, segments, lathe.segments), {lathe.segments});
 }
 
-Mesh ReadExtrusion(const ModelFields& f) {
+// Its outline is authored point by point: every build keeps it.
+Piece ReadExtrusion(const ModelFields& f, const Request& request) {
     f.AllowOnly(CommonFields, {"outline", "depth", "bevel", "bevelSegments", "crease"});
     Extrusion extrusion;
     extrusion.outline = f.Points2("outline", 3);
@@ -209,34 +322,41 @@ Mesh ReadExtrusion(const ModelFields& f) {
     extrusion.bevel = std::max(0.0f, f.Number("bevel", 0.0f));
     extrusion.bevelSegments = f.Integer("bevelSegments", extrusion.bevelSegments, 1, MaxSegments);
     extrusion.creaseDegrees = f.Number("crease", extrusion.creaseDegrees);
-    return extrusion.Build();
+    return Made(extrusion, request, 0.0f, {});
 }
 
-Mesh ReadTube(const ModelFields& f) {
+Piece ReadTube(const ModelFields& f, const Request& request) {
+    const float budget = request.budget;
     f.AllowOnly(CommonFields, {"path", "radius", "sides", "smooth", "closed"});
     Tube tube;
     tube.path = f.Points3("path", 2);
     tube.radius = f.Positive("radius");
-    tube.sides = f.Integer("sides", tube.sides, 3, MaxSegments);
+    const int sides = f.Integer("sides", tube.sides, 3, MaxSegments);
     tube.smoothSteps = f.Integer("smooth", 1, 1, MaxSmoothSteps);
     tube.closed = f.Boolean("closed", false);
-    return tube.Build();
+    tube.sides = StepsWithin(tube.radius, FullTurn, budget, sides, FewestTubeSides);
+    return Made(tube, request, ChordGap(tube.radius, FullTurn, sides, tube.sides), {tube.sides});
 }
 
 class Builder {
 public:
-    explicit Builder(const ModelLoader& loader) : _loader(loader) {}
+    /// The included models read so far, by file: one model's builds share them.
+    using Includes = std::map<std::string, Json, std::less<>>;
 
-    Mesh BuildModel(const Json& root, const Context& context) const {
+    /// `request.budget` is in the model's units.
+    Builder(const ModelLoader& loader, Request request, Includes& includes)
+        : _loader(loader), _request(request), _includes(includes) {}
+
+    Piece BuildModel(const Json& root, const Context& context) const {
         const ModelFields fields(root, context.file, "");
         fields.AllowOnly({"parts"}, {});
-        Mesh mesh;
-        AddParts(fields, context, mesh);
-        return mesh;
+        Piece model;
+        AddParts(fields, context, model);
+        return model;
     }
 
 private:
-    void AddParts(const ModelFields& owner, const Context& context, Mesh& out) const {
+    void AddParts(const ModelFields& owner, const Context& context, Piece& out) const {
         const Json& parts = owner.Raw("parts");
         if (!parts.is_array()) {
             owner.Fail("parts", "expected a list of parts");
@@ -247,7 +367,7 @@ private:
         }
     }
 
-    void AddPart(const ModelFields& part, const Context& outer, Mesh& out) const {
+    void AddPart(const ModelFields& part, const Context& outer, Piece& out) const {
         Context context = outer;
         if (part.Has("color")) {
             context.color = Recolored(outer, part.Text("color"));
@@ -260,16 +380,24 @@ private:
             }
         }
         part.Text("name", "");
-        const Mesh piece = BuildPiece(part, context);
         const glm::mat4 local = LocalMatrix(part);
-        for (const glm::mat4& mirror : MirrorCopies(part)) {
-            for (const glm::mat4& step : RepeatSteps(part)) {
-                out.Append(piece, FromGlm(mirror * step * local), SubMeshJoin::ByMaterial);
+        context.scale *= LargestScale(local);
+        const Piece piece = BuildPiece(part, context);
+        out.error = std::max(out.error, piece.error * LargestScale(local));
+        out.steps.insert(out.steps.end(), piece.steps.begin(), piece.steps.end());
+        const std::vector<glm::mat4> mirrors = MirrorCopies(part);
+        const std::vector<glm::mat4> steps = RepeatSteps(part);
+        if (_request.planOnly) {
+            return;
+        }
+        for (const glm::mat4& mirror : mirrors) {
+            for (const glm::mat4& step : steps) {
+                out.mesh.Append(piece.mesh, FromGlm(mirror * step * local), SubMeshJoin::ByMaterial);
             }
         }
     }
 
-    Mesh BuildPiece(const ModelFields& part, const Context& context) const {
+    Piece BuildPiece(const ModelFields& part, const Context& context) const {
         const std::string shape = part.Text("shape");
         if (shape == "group") {
             return BuildGroup(part, context);
@@ -277,7 +405,7 @@ private:
         if (shape == "model") {
             return BuildInclude(part, context);
         }
-        using Reader = Mesh (*)(const ModelFields&);
+        using Reader = Piece (*)(const ModelFields&, const Request&);
         static const std::map<std::string, Reader, std::less<>> readers{
             {"box", ReadBox},     {"cylinder", ReadCylinder}, {"sphere", ReadSphere}, {"torus", ReadTorus},
             {"lathe", ReadLathe}, {"extrude", ReadExtrusion}, {"tube", ReadTube}};
@@ -285,14 +413,18 @@ private:
         if (reader == readers.end()) {
             part.Fail("shape", fmt::format("unknown shape '{}'", shape));
         }
-        Mesh piece = reader->second(part);
-        piece.SetColors(std::vector<Color>(piece.VertexCount(), Palette::Linear(context.color)));
+        const Request request{context.scale > 0.0f ? _request.budget / context.scale : 0.0f, _request.planOnly};
+        Piece piece = reader->second(part, request);
+        if (_request.planOnly) {
+            return piece;
+        }
+        piece.mesh.SetColors(std::vector<Color>(piece.mesh.VertexCount(), Palette::Linear(context.color)));
         Mesh filed;
-        filed.Append(piece);
+        filed.Append(piece.mesh);
         if (!filed.SubMeshes().empty() && context.material != "default") {
             filed = Retitled(filed, context.material);
         }
-        return filed;
+        return {std::move(filed), piece.error, std::move(piece.steps)};
     }
 
     static Mesh Retitled(const Mesh& mesh, const std::string& material) {
@@ -325,14 +457,14 @@ private:
         return context;
     }
 
-    Mesh BuildGroup(const ModelFields& part, const Context& context) const {
+    Piece BuildGroup(const ModelFields& part, const Context& context) const {
         part.AllowOnly(CommonFields, {"parts", "recolor"});
-        Mesh group;
+        Piece group;
         AddParts(part, WithRecolor(part, context), group);
         return group;
     }
 
-    Mesh BuildInclude(const ModelFields& part, const Context& context) const {
+    Piece BuildInclude(const ModelFields& part, const Context& context) const {
         part.AllowOnly(CommonFields, {"path", "recolor"});
         const std::string path = part.Text("path");
         if (!ModelLoader::IsValidPath(path)) {
@@ -349,7 +481,11 @@ private:
         Context inner = WithRecolor(part, context);
         inner.includes.push_back(context.file);
         inner.file = file;
-        return BuildModel(ReadJson(_loader.Root() / file, file), inner);
+        auto included = _includes.find(file);
+        if (included == _includes.end()) {
+            included = _includes.emplace(file, ReadJson(_loader.Root() / file, file)).first;
+        }
+        return BuildModel(included->second, inner);
     }
 
 public:
@@ -375,6 +511,8 @@ public:
 
 private:
     const ModelLoader& _loader;
+    Request _request;
+    Includes& _includes;
 };
 
 } // namespace
@@ -404,6 +542,33 @@ Mesh Finished(Mesh mesh, const std::string& file) {
     return mesh;
 }
 
+// The model as authored, with the coarser builds that save triangles for where it shows small: each planned now
+// (its error known) and made when first drawn.
+Mesh BuildWithLevels(const ModelLoader& loader, const Json& root, const Context& context) {
+    auto includes = std::make_shared<Builder::Includes>();
+    Mesh mesh = Finished(Builder(loader, {}, *includes).BuildModel(root, context).mesh, context.file);
+    std::vector<int> steps = Builder(loader, {.planOnly = true}, *includes).BuildModel(root, context).steps;
+    auto shared = std::make_shared<const Json>(root);
+    std::vector<MeshLevel> levels;
+    float budget = FinestBudget;
+    for (int build = 0; build < CoarserBuilds; ++build, budget *= 2.0f) {
+        Piece plan = Builder(loader, {budget, true}, *includes).BuildModel(root, context);
+        if (plan.steps == steps) {
+            continue;
+        }
+        steps = std::move(plan.steps);
+        MeshLevel level;
+        level.error = std::max(plan.error, levels.empty() ? 0.0f : levels.back().error);
+        level.build = [loader, shared, includes, context, budget] {
+            return Finished(Builder(loader, {budget, false}, *includes).BuildModel(*shared, context).mesh,
+                            context.file);
+        };
+        levels.push_back(std::move(level));
+    }
+    mesh.SetCoarserLevels(std::move(levels));
+    return mesh;
+}
+
 } // namespace
 
 Mesh ModelLoader::Load(std::string_view modelPath) const {
@@ -413,8 +578,7 @@ Mesh ModelLoader::Load(std::string_view modelPath) const {
     }
     Context context;
     context.file = file;
-    const Builder builder(*this);
-    return Finished(builder.BuildModel(Builder::ReadJson(_root / file, file), context), file);
+    return BuildWithLevels(*this, Builder::ReadJson(_root / file, file), context);
 }
 
 Mesh ModelLoader::Parse(std::string_view text, std::string_view fileName) const {
@@ -423,8 +587,7 @@ Mesh ModelLoader::Parse(std::string_view text, std::string_view fileName) const 
     if (!context.file.ends_with(FileSuffix)) {
         context.file += FileSuffix;
     }
-    const Builder builder(*this);
-    return Finished(builder.BuildModel(Builder::ParseText(text, context.file), context), context.file);
+    return BuildWithLevels(*this, Builder::ParseText(text, context.file), context);
 }
 
 } // namespace engine

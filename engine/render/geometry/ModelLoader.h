@@ -13,7 +13,8 @@ namespace engine {
 /// shapes (rounded box, cylinder, sphere, torus, lathe, extrusion, tube), groups and included models, each placed,
 /// coloured by palette name and filed under a material slot. The parts merge into one mesh with one sub-mesh per
 /// material slot ("default", "glass", "emissive"), in order of first use, with linear vertex colours. The format is
-/// described in docs/models.md.
+/// described in docs/models.md. Each mesh carries coarser builds of itself (fewer steps around its rounds, each with
+/// the distance by which it strays), for the renderer to draw where the model shows small.
 ///
 /// Every problem throws `ModelError` naming the file and the place in it. Stateless between calls: one loader may
 /// serve several threads.

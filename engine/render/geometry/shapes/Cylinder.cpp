@@ -70,6 +70,7 @@ Mesh Cylinder::Build() const {
     Lathe lathe;
     lathe.profile = std::move(profile);
     lathe.segments = segments;
+    lathe.creaseDegrees = creaseDegrees;
     Mesh mesh = lathe.Build();
     mesh.SetName("cylinder");
     return mesh;

@@ -14,8 +14,9 @@ struct Cylinder {
     int segments = 24;     ///< around the axis
     int bevelSegments = 3; ///< steps across each rim's quarter circle
     bool hollow = false;
-    float wall = 0.02f;   ///< hollow only
-    float bottom = -1.0f; ///< hollow only; negative: the same as `wall`
+    float wall = 0.02f;          ///< hollow only
+    float bottom = -1.0f;        ///< hollow only; negative: the same as `wall`
+    float creaseDegrees = 40.0f; ///< faces meeting at more than this stay hard
 
     /// The shape as a mesh with normals and uv, one "default" sub-mesh, no colours.
     Mesh Build() const;

@@ -83,7 +83,7 @@ Mesh RoundedBox::Build() const {
             }
         }
     }
-    return builder.Build("rounded box");
+    return builder.Build("rounded box", creaseDegrees);
 }
 
 } // namespace engine

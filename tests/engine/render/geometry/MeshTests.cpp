@@ -174,6 +174,33 @@ Mesh SplitCube() {
     return mesh;
 }
 
+TEST(Mesh, LevelWithinTakesTheCoarsestLevelInsideTheToleranceAndAChangeDropsThem) {
+    Mesh mesh = Triangle();
+    int builds = 0;
+    std::vector<MeshLevel> levels(3);
+    levels[0] = {.error = 0.01f, .mesh = std::make_shared<const Mesh>(Triangle("fine"))};
+    levels[1] = {.error = 0.1f, .build = [&builds] {
+                     ++builds;
+                     return Triangle("middle");
+                 }};
+    levels[2] = {.error = 1.0f, .build = []() -> Mesh { throw InvalidOperationError("no coarse build"); }};
+    mesh.SetCoarserLevels(std::move(levels));
+    EXPECT_EQ(&mesh.LevelWithin(0.001f), &mesh);
+    EXPECT_EQ(mesh.LevelWithin(0.05f).SubMeshes()[0].material, "fine");
+    EXPECT_EQ(mesh.LevelWithin(0.1f).SubMeshes()[0].material, "middle");
+    EXPECT_EQ(mesh.LevelWithin(0.5f).SubMeshes()[0].material, "middle");
+    EXPECT_EQ(builds, 1) << "a level is made once";
+    // A level that cannot be made is passed over from then on, for the next finer one.
+    EXPECT_EQ(mesh.LevelWithin(5.0f).SubMeshes()[0].material, "middle");
+    EXPECT_EQ(mesh.LevelWithin(5.0f).SubMeshes()[0].material, "middle");
+    // Copies share the levels; a changed mesh no longer has any, since they stood for what it was.
+    const Mesh copy = mesh;
+    EXPECT_EQ(copy.CoarserLevels().size(), 3u);
+    mesh.SetColors(std::vector<Color>(3, Color::White()));
+    EXPECT_TRUE(mesh.CoarserLevels().empty());
+    EXPECT_EQ(&mesh.LevelWithin(5.0f), &mesh);
+}
+
 TEST(SmoothNormals, CoincidentVerticesShareTheDiagonalAndLoneOnesKeepTheirs) {
     Mesh cube = SplitCube();
     cube.RecalculateOutlineNormals();

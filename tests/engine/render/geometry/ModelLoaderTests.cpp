@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -172,6 +173,89 @@ TEST_F(ModelFolder, LoadRefusesPathsThatLeaveTheRoot) {
     EXPECT_TRUE(ModelLoader::IsValidPath("room/corner-kit_2"));
 }
 
+// The deepest that any corner, edge midpoint or triangle centre of `mesh` sinks below a sphere of `radius` about the
+// origin, and the farthest that a vertex sits off it.
+struct SphereFit {
+    float deepest = 0.0f;
+    float off = 0.0f;
+};
+
+SphereFit FitToSphere(const Mesh& mesh, float radius) {
+    SphereFit fit;
+    const auto& p = mesh.Positions();
+    const auto& idx = mesh.Indices();
+    for (const Vector3& v : p) {
+        fit.off = std::max(fit.off, std::abs(glm::length(testing::G(v)) - radius));
+    }
+    for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
+        const glm::vec3 a = testing::G(p[idx[i]]), b = testing::G(p[idx[i + 1]]), c = testing::G(p[idx[i + 2]]);
+        for (const glm::vec3& point : {(a + b) * 0.5f, (b + c) * 0.5f, (c + a) * 0.5f, (a + b + c) / 3.0f}) {
+            fit.deepest = std::max(fit.deepest, radius - glm::length(point));
+        }
+    }
+    return fit;
+}
+
+TEST_F(ModelFolder, CoarserBuildsOfARoundStayWithinTheirStatedError) {
+    const ModelLoader loader(_root);
+    const Mesh sphere = loader.Parse(
+        Parts(R"({"shape": "sphere", "radius": 1, "rings": 24, "segments": 48, "color": "mint"})"), "ball");
+    const auto& levels = sphere.CoarserLevels();
+    ASSERT_GE(levels.size(), 3u);
+    const float authoredDepth = FitToSphere(sphere, 1.0f).deepest;
+    std::size_t triangles = sphere.TriangleCount();
+    float error = 0.0f;
+    for (const MeshLevel& level : levels) {
+        const Mesh& coarser = sphere.LevelWithin(level.error);
+        SCOPED_TRACE(coarser.TriangleCount());
+        EXPECT_LT(coarser.TriangleCount(), triangles) << "each level saves triangles";
+        EXPECT_GT(level.error, error) << "and strays further";
+        const SphereFit fit = FitToSphere(coarser, 1.0f);
+        EXPECT_LT(fit.off, 1e-4f) << "its corners stay on the round";
+        EXPECT_LE(fit.deepest, authoredDepth + level.error + 1e-4f) << "its faces sink no deeper than stated";
+        EXPECT_EQ(coarser.Name(), "ball");
+        EXPECT_EQ(coarser.SubMeshes().size(), sphere.SubMeshes().size());
+        EXPECT_EQ(coarser.Colors().front(), Palette::Linear("mint"));
+        EXPECT_EQ(WindingDisagreements(coarser), 0);
+        triangles = coarser.TriangleCount();
+        error = level.error;
+    }
+    EXPECT_GT(levels.back().error, 0.1f) << "down to a handful of faces";
+}
+
+TEST_F(ModelFolder, CoarserBuildsAreMadeAtTheirFirstUseAndStateTheirErrorAsTheirPartsAreScaled) {
+    const ModelLoader loader(_root);
+    // A ball of radius 2, made of one of 0.5 in a group that scales it four times.
+    const Mesh large = loader.Parse(
+        Parts(R"({"shape": "group", "scale": 4, "parts": [{"shape": "sphere", "radius": 0.5, "rings": 16,
+                  "segments": 32}]})"),
+        "large");
+    const auto& levels = large.CoarserLevels();
+    ASSERT_FALSE(levels.empty());
+    EXPECT_EQ(levels.back().mesh, nullptr) << "nothing is made before it is wanted";
+    const float authoredDepth = FitToSphere(large, 2.0f).deepest;
+    for (const MeshLevel& level : levels) {
+        const Mesh& coarser = large.LevelWithin(level.error);
+        EXPECT_LE(FitToSphere(coarser, 2.0f).deepest, authoredDepth + level.error + 1e-4f) << coarser.TriangleCount();
+        EXPECT_EQ(&large.LevelWithin(level.error), &coarser) << "made once";
+    }
+    EXPECT_EQ(&large.LevelWithin(0.0f), &large) << "no tolerance keeps the mesh itself";
+}
+
+TEST_F(ModelFolder, ModelsWithNothingRoundHaveNoCoarserBuilds) {
+    const ModelLoader loader(_root);
+    EXPECT_TRUE(loader
+                    .Parse(Parts(std::string(Cube) + "," +
+                                 R"({"shape": "extrude", "outline": [[0, 0], [1, 0], [0, 1]], "depth": 0.2})"),
+                           "flat")
+                    .CoarserLevels()
+                    .empty());
+    // A box rounded by less than its bevel's first step already has its fewest steps.
+    EXPECT_TRUE(loader.Parse(Parts(R"({"shape": "box", "size": [1, 1, 1], "radius": 0.1, "segments": 2})"), "tile")
+                    .CoarserLevels()
+                    .empty());
+}
+
 // Every model that ships must build, with sound geometry, and sit on its origin's floor.
 TEST(ShippedModels, EveryModelLoadsAndIsWellFormed) {
     const char* source = std::getenv("NOOKWISE_SOURCE_DIR");
@@ -189,6 +273,16 @@ TEST(ShippedModels, EveryModelLoadsAndIsWellFormed) {
         EXPECT_GT(mesh.TriangleCount(), 0u);
         EXPECT_EQ(WindingDisagreements(mesh), 0);
         EXPECT_GT(SignedVolume(mesh), 0.0f);
+        for (const MeshLevel& level : mesh.CoarserLevels()) {
+            const Mesh& coarser = mesh.LevelWithin(level.error);
+            EXPECT_NE(&coarser, &mesh) << "every coarser build of a shipped model builds";
+            EXPECT_EQ(WindingDisagreements(coarser), 0);
+            EXPECT_GT(SignedVolume(coarser), 0.0f);
+            ASSERT_EQ(coarser.SubMeshes().size(), mesh.SubMeshes().size());
+            for (std::size_t i = 0; i < mesh.SubMeshes().size(); ++i) {
+                EXPECT_EQ(coarser.SubMeshes()[i].material, mesh.SubMeshes()[i].material);
+            }
+        }
         // A room's shell has its floor's top at the origin, its slab below; a HUD icon is centred on its origin.
         if (!path.starts_with("room/") && !path.starts_with("hud/")) {
             EXPECT_NEAR(mesh.GetBounds().Min().y, 0.0f, 0.02f) << "models stand on their origin";
