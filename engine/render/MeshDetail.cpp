@@ -37,7 +37,7 @@ MeshDetail MeshDetail::Parallel(float pixelsPerUnit, float tolerance) {
 }
 
 const Mesh& MeshDetail::Pick(const Mesh& mesh, const Renderer& renderer, float depth) const {
-    if (mesh.CoarserLevels().empty()) {
+    if (!mesh.HasCoarsener()) {
         return mesh;
     }
     const float pixelsPerUnit = _perspective ? _pixelsPerUnit / std::max(depth, NearestDepth) : _pixelsPerUnit;

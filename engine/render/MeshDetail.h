@@ -6,7 +6,7 @@ class Camera;
 class Mesh;
 class Renderer;
 
-/// How finely a view resolves the world, to draw a coarser build of a mesh (`Mesh::CoarserLevels`) wherever the
+/// How finely a view resolves the world, to draw a coarser build of a mesh (`Mesh::LevelWithin`) wherever the
 /// difference stays under a fraction of a pixel: the same picture from fewer triangles. Main thread only.
 class MeshDetail {
 public:

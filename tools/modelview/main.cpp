@@ -18,6 +18,8 @@ namespace {
 
 constexpr int DefaultTile = 320;
 constexpr int Supersample = 3;
+// Where the triangles of the coarser builds are told, in model units.
+constexpr float CoarserTolerances[] = {0.005f, 0.02f, 0.08f};
 constexpr const char* Usage =
     "usage: nookwise-modelview [--root DIR] [--tile PX] [--yaw DEG] [--pitch DEG] [--background COLOUR] OUT.png "
     "MODEL...\n"
@@ -124,9 +126,8 @@ int main(int argc, char** argv) {
             modelview::DrawMesh(mesh, options.view, Supersample, tile);
             std::printf("%s: %zu vertices, %zu triangles", options.models[m].c_str(), mesh.VertexCount(),
                         mesh.TriangleCount());
-            for (std::size_t level = 0; level < mesh.CoarserLevels().size(); ++level) {
-                const float error = mesh.CoarserLevels()[level].error;
-                std::printf("; coarser %zu within %.4g", mesh.LevelWithin(error).TriangleCount(), error);
+            for (const float tolerance : CoarserTolerances) {
+                std::printf("; %zu within %g", mesh.LevelWithin(tolerance).TriangleCount(), tolerance);
             }
             std::printf("\n");
         } catch (const std::exception& error) {

@@ -19,6 +19,8 @@ using geometry::ToGlm;
 
 namespace {
 
+// Tolerances share a coarser build within a quarter of an octave: the build strays by at most the least of them.
+constexpr float ToleranceStepsPerOctave = 4.0f;
 constexpr std::uint32_t NotPicked = std::numeric_limits<std::uint32_t>::max();
 
 std::atomic<std::uint64_t> g_lastVersion{0};
@@ -69,29 +71,27 @@ Mesh::Mesh(std::string name) : _name(std::move(name)) {
 
 void Mesh::Touch() {
     _version = ++g_lastVersion;
-    _coarserLevels.clear();
+    _coarser.reset();
+}
+
+void Mesh::SetCoarsener(MeshCoarsener coarsener) {
+    _coarser = coarsener ? std::make_shared<Coarser>(Coarser{std::move(coarsener), {}}) : nullptr;
 }
 
 const Mesh& Mesh::LevelWithin(float tolerance) const {
-    for (auto level = _coarserLevels.rbegin(); level != _coarserLevels.rend(); ++level) {
-        if (!(level->error <= tolerance)) {
-            continue;
-        }
-        if (level->mesh == nullptr && level->build) {
-            try {
-                level->mesh = std::make_shared<const Mesh>(level->build());
-            } catch (const std::exception& error) {
-                Log::Error("A coarser build of mesh '{}' failed: {}", _name, error.what());
-            }
-            level->build = nullptr;
-        }
-        if (level->mesh == nullptr) {
-            level->error = std::numeric_limits<float>::infinity();
-            continue;
-        }
-        return *level->mesh;
+    if (_coarser == nullptr || !(tolerance > 0.0f) || !std::isfinite(tolerance)) {
+        return *this;
     }
-    return *this;
+    const int step = static_cast<int>(std::floor(ToleranceStepsPerOctave * std::log2(tolerance)));
+    auto [build, added] = _coarser->builds.try_emplace(step);
+    if (added) {
+        try {
+            build->second = _coarser->make(std::exp2(static_cast<float>(step) / ToleranceStepsPerOctave));
+        } catch (const std::exception& error) {
+            Log::Error("A coarser build of mesh '{}' failed: {}", _name, error.what());
+        }
+    }
+    return build->second != nullptr ? *build->second : *this;
 }
 
 void Mesh::SetPositions(std::vector<Vector3> positions) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -38,12 +39,9 @@ struct MeshCombineEntry {
     Matrix4x4 transform;
 };
 
-/// A coarser build of a mesh, drawn in its place where the mesh shows so small that the difference is lost.
-struct MeshLevel {
-    float error = 0.0f; ///< the farthest its surface strays from the full mesh's, in model units
-    std::shared_ptr<const Mesh> mesh;
-    std::function<Mesh()> build; ///< makes `mesh` when it is first wanted, if it is not given
-};
+/// Makes a coarser build of a mesh, to draw in its place where the mesh shows so small that the difference is lost:
+/// one whose surface strays from the mesh's by at most `budget` model units, or null where none would be coarser.
+using MeshCoarsener = std::function<std::shared_ptr<const Mesh>(float budget)>;
 
 /// Triangles with readable vertex channels, built and read on the processor; the renderer uploads a copy whenever
 /// `Version()` moved on.
@@ -105,12 +103,14 @@ public:
     /// uploaded last.
     std::uint64_t Version() const { return _version; }
 
-    /// Coarser builds of this mesh, finest first, each with its error. Any change to the mesh drops them, since they
-    /// no longer stand for it.
-    const std::vector<MeshLevel>& CoarserLevels() const { return _coarserLevels; }
-    void SetCoarserLevels(std::vector<MeshLevel> levels) { _coarserLevels = std::move(levels); }
-    /// The coarsest level whose error is at most `tolerance` model units; this mesh when none is. Makes the level at
-    /// its first use, so main thread only; a level that fails to build is logged and never chosen again.
+    /// How coarser builds of this mesh are made; none by default. Copies share it and the builds made. Any change to
+    /// the mesh drops both, since they no longer stand for it.
+    void SetCoarsener(MeshCoarsener coarsener);
+    bool HasCoarsener() const { return _coarser != nullptr; }
+    /// A build of this mesh that strays from it by at most `tolerance` model units: the coarsener's for the largest
+    /// step of a quarter octave (2^(k/4) for a whole k) within the tolerance, made at its first use and kept. This
+    /// mesh itself where there is no coarser build. Main thread only; a build that fails is logged, and its step keeps
+    /// this mesh.
     const Mesh& LevelWithin(float tolerance) const;
 
     /// Appends all of `source`'s vertices and triangles, moved by `transform`. Normals follow the inverse transpose; a
@@ -152,7 +152,11 @@ private:
     std::vector<SubMesh> _subMeshes;
     Bounds _bounds;
     std::uint64_t _version = 0;
-    mutable std::vector<MeshLevel> _coarserLevels;
+    struct Coarser {
+        MeshCoarsener make;
+        std::map<int, std::shared_ptr<const Mesh>> builds; // by step; null: this mesh
+    };
+    std::shared_ptr<Coarser> _coarser;
 };
 
 /// For each vertex, the normalised sum of the normals of all vertices at exactly the same position (component-wise

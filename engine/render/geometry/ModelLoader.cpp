@@ -38,16 +38,18 @@ constexpr int MaxSegments = 128;
 constexpr int MaxSmoothSteps = 16;
 constexpr int MaxRepeat = 256;
 constexpr std::size_t MaxIncludeDepth = 16;
-// Coarser builds made of each model: the first may stray from it by this many model units, each next one by twice
-// as far; a build is kept where it saves triangles.
-constexpr float FinestBudget = 1.0f / 512.0f;
-constexpr int CoarserBuilds = 8;
 constexpr float FullTurn = 6.28318531f;
 constexpr float QuarterTurn = FullTurn / 4.0f;
 constexpr float HalfTurn = FullTurn / 2.0f;
+// A shape curved both ways whose gaps add up to more than its budget is planned again with each way this much closer,
+// so many times.
+constexpr int ReachAttempts = 3;
+constexpr float ReachShrink = 0.75f;
 // Fewest steps a coarser build takes: a round stays a round, and a tube's faces meet under its crease angle.
 constexpr int FewestRoundSteps = 5;
-constexpr int FewestSphereRings = 3;
+// A sphere's normals are smooth everywhere: a speck of one may take the fewest faces that still close around it.
+constexpr int FewestSphereRings = 2;
+constexpr int FewestSphereSegments = 4;
 constexpr int FewestTubeSides = 5;
 constexpr int FewestBoxSegments = 2;
 // Where a coarser build turns further between its steps than the authored crease angle allows, it smooths up to
@@ -138,6 +140,20 @@ float ChordGap(float radius, float arc, int authored, int steps) {
     return std::max(0.0f, sagitta(steps) - sagitta(authored));
 }
 
+// Plans a shape curved both ways: `plan(reach)` sets its steps so that each way keeps within `reach` of the authored
+// surface and answers the two gaps' sum. The reach shrinks until the sum fits the budget; failing that, the shape
+// keeps its authored steps.
+template <class Plan>
+float PlanWithin(float budget, Plan plan) {
+    float reach = budget;
+    float error = plan(reach);
+    for (int attempt = 0; attempt < ReachAttempts && error > budget; ++attempt) {
+        reach *= ReachShrink;
+        error = plan(reach);
+    }
+    return error > budget ? plan(0.0f) : error;
+}
+
 float LargestScale(const glm::mat4& m) {
     return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
 }
@@ -210,13 +226,15 @@ Piece ReadBox(const ModelFields& f, const Request& request) {
     const float radius = std::min({box.radius, box.size.x * 0.5f, box.size.y * 0.5f, box.size.z * 0.5f});
     // The bevel's steps come in pairs, half on each face.
     const auto even = [](int n) { return std::max(2, n + (n % 2)); };
-    box.segments = radius > 0.0f ? StepsWithin(radius, QuarterTurn, budget, segments, FewestBoxSegments) : segments;
+    // Its corners are curved both ways, by one bevel.
+    const float error = PlanWithin(budget, [&](float reach) {
+        box.segments = radius > 0.0f ? StepsWithin(radius, QuarterTurn, reach, segments, FewestBoxSegments) : segments;
+        return 2.0f * ChordGap(radius, QuarterTurn, even(segments), even(box.segments));
+    });
     if (even(box.segments) < even(segments)) {
         // No edge of a rounded box is sharp, and its coarser bevel turns further between steps.
         box.creaseDegrees = CoarseCreaseDegrees;
     }
-    // Its corners are curved both ways: the gaps add up.
-    const float error = 2.0f * ChordGap(radius, QuarterTurn, even(segments), even(box.segments));
     return Made(box, request, error, {box.segments});
 }
 
@@ -239,18 +257,21 @@ Piece ReadCylinder(const ModelFields& f, const Request& request) {
     }
     const float widest = std::max(cylinder.radius, cylinder.topRadius);
     const float bevel = std::min({cylinder.bevel, cylinder.radius, cylinder.topRadius, cylinder.height * 0.5f});
-    cylinder.segments = StepsWithin(widest, FullTurn, budget, segments, FewestRoundSteps);
-    if (cylinder.segments < segments) {
-        // Its sides stay smooth however few they are; its rims, near square, stay sharp.
-        cylinder.creaseDegrees =
-            std::max(cylinder.creaseDegrees,
-                     std::min(CoarseCreaseDegrees, 360.0f / static_cast<float>(cylinder.segments) + 1.0f));
-    }
-    const int fewestBevel = static_cast<int>(90.0f / cylinder.creaseDegrees) + 1;
-    cylinder.bevelSegments = StepsWithin(bevel, QuarterTurn, budget, bevelSegments, fewestBevel);
-    // A face of the rim is curved both ways: the gaps add up.
-    const float error = ChordGap(widest, FullTurn, segments, cylinder.segments) +
-                        ChordGap(bevel, QuarterTurn, bevelSegments, cylinder.bevelSegments);
+    const float authoredCrease = cylinder.creaseDegrees;
+    // A face of the rim is curved both ways.
+    const float error = PlanWithin(budget, [&](float reach) {
+        cylinder.segments = StepsWithin(widest, FullTurn, reach, segments, FewestRoundSteps);
+        cylinder.creaseDegrees = authoredCrease;
+        if (cylinder.segments < segments) {
+            // Its sides stay smooth however few they are; its rims, near square, stay sharp.
+            cylinder.creaseDegrees = std::max(
+                authoredCrease, std::min(CoarseCreaseDegrees, 360.0f / static_cast<float>(cylinder.segments) + 1.0f));
+        }
+        const int fewestBevel = static_cast<int>(90.0f / cylinder.creaseDegrees) + 1;
+        cylinder.bevelSegments = StepsWithin(bevel, QuarterTurn, reach, bevelSegments, fewestBevel);
+        return ChordGap(widest, FullTurn, segments, cylinder.segments) +
+               ChordGap(bevel, QuarterTurn, bevelSegments, cylinder.bevelSegments);
+    });
     return Made(cylinder, request, error, {cylinder.segments, cylinder.bevelSegments});
 }
 
@@ -263,10 +284,12 @@ Piece ReadSphere(const ModelFields& f, const Request& request) {
     const int segments = f.Integer("segments", sphere.segments, 3, MaxSegments);
     sphere.squash = f.Positive("squash", 1.0f);
     const float widest = sphere.radius * std::max(1.0f, sphere.squash);
-    sphere.rings = StepsWithin(widest, HalfTurn, budget, rings, FewestSphereRings);
-    sphere.segments = StepsWithin(sphere.radius, FullTurn, budget, segments, FewestRoundSteps);
-    const float error = ChordGap(widest, HalfTurn, rings, sphere.rings) +
-                        ChordGap(sphere.radius, FullTurn, segments, sphere.segments);
+    const float error = PlanWithin(budget, [&](float reach) {
+        sphere.rings = StepsWithin(widest, HalfTurn, reach, rings, FewestSphereRings);
+        sphere.segments = StepsWithin(sphere.radius, FullTurn, reach, segments, FewestSphereSegments);
+        return ChordGap(widest, HalfTurn, rings, sphere.rings) +
+               ChordGap(sphere.radius, FullTurn, segments, sphere.segments);
+    });
     return Made(sphere, request, error, {sphere.rings, sphere.segments});
 }
 
@@ -280,10 +303,12 @@ Piece ReadTorus(const ModelFields& f, const Request& request) {
     const int sides = f.Integer("sides", torus.sides, 3, MaxSegments);
     torus.arc = f.Positive("arc", torus.arc);
     const float outer = torus.majorRadius + torus.minorRadius;
-    torus.segments = StepsWithin(outer, FullTurn, budget, segments, FewestRoundSteps);
-    torus.sides = StepsWithin(torus.minorRadius, FullTurn, budget, sides, FewestRoundSteps);
-    const float error =
-        ChordGap(outer, FullTurn, segments, torus.segments) + ChordGap(torus.minorRadius, FullTurn, sides, torus.sides);
+    const float error = PlanWithin(budget, [&](float reach) {
+        torus.segments = StepsWithin(outer, FullTurn, reach, segments, FewestRoundSteps);
+        torus.sides = StepsWithin(torus.minorRadius, FullTurn, reach, sides, FewestRoundSteps);
+        return ChordGap(outer, FullTurn, segments, torus.segments) +
+               ChordGap(torus.minorRadius, FullTurn, sides, torus.sides);
+    });
     return Made(torus, request, error, {torus.segments, torus.sides});
 }
 
@@ -542,30 +567,47 @@ Mesh Finished(Mesh mesh, const std::string& file) {
     return mesh;
 }
 
-// The model as authored, with the coarser builds that save triangles for where it shows small: each planned now
-// (its error known) and made when first drawn.
-Mesh BuildWithLevels(const ModelLoader& loader, const Json& root, const Context& context) {
-    auto includes = std::make_shared<Builder::Includes>();
-    Mesh mesh = Finished(Builder(loader, {}, *includes).BuildModel(root, context).mesh, context.file);
-    std::vector<int> steps = Builder(loader, {.planOnly = true}, *includes).BuildModel(root, context).steps;
-    auto shared = std::make_shared<const Json>(root);
-    std::vector<MeshLevel> levels;
-    float budget = FinestBudget;
-    for (int build = 0; build < CoarserBuilds; ++build, budget *= 2.0f) {
-        Piece plan = Builder(loader, {budget, true}, *includes).BuildModel(root, context);
-        if (plan.steps == steps) {
-            continue;
-        }
-        steps = std::move(plan.steps);
-        MeshLevel level;
-        level.error = std::max(plan.error, levels.empty() ? 0.0f : levels.back().error);
-        level.build = [loader, shared, includes, context, budget] {
-            return Finished(Builder(loader, {budget, false}, *includes).BuildModel(*shared, context).mesh,
-                            context.file);
-        };
-        levels.push_back(std::move(level));
+// Coarser builds of one model, planned from its file (cheap: no geometry) and made where they save steps. Builds of
+// the same steps are one.
+class Coarsening {
+public:
+    Coarsening(const ModelLoader& loader, Json root, Context context)
+        : _loader(loader), _root(std::move(root)), _context(std::move(context)) {}
+
+    Mesh Authored() {
+        return Finished(Builder(_loader, {}, _includes).BuildModel(_root, _context).mesh, _context.file);
     }
-    mesh.SetCoarserLevels(std::move(levels));
+
+    std::shared_ptr<const Mesh> Make(float budget) {
+        if (_authored.empty()) {
+            _authored = Builder(_loader, {.planOnly = true}, _includes).BuildModel(_root, _context).steps;
+        }
+        const Piece plan = Builder(_loader, {budget, true}, _includes).BuildModel(_root, _context);
+        if (plan.steps == _authored) {
+            return nullptr;
+        }
+        auto& made = _made[plan.steps];
+        if (made == nullptr) {
+            made = std::make_shared<const Mesh>(
+                Finished(Builder(_loader, {budget, false}, _includes).BuildModel(_root, _context).mesh, _context.file));
+        }
+        return made;
+    }
+
+private:
+    ModelLoader _loader;
+    Json _root;
+    Context _context;
+    Builder::Includes _includes;
+    std::vector<int> _authored;
+    std::map<std::vector<int>, std::shared_ptr<const Mesh>> _made;
+};
+
+// The model as authored, with coarser builds of itself for where it shows small.
+Mesh BuildWithLevels(const ModelLoader& loader, Json root, const Context& context) {
+    auto coarsening = std::make_shared<Coarsening>(loader, std::move(root), context);
+    Mesh mesh = coarsening->Authored();
+    mesh.SetCoarsener([coarsening](float budget) { return coarsening->Make(budget); });
     return mesh;
 }
 

@@ -23,7 +23,7 @@ protected:
         full->SetColors(std::vector<Color>(full->VertexCount(), Color::White()));
         coarse = std::make_shared<Mesh>(Sphere{.radius = 0.5f, .rings = 4, .segments = 8}.Build());
         coarse->SetColors(std::vector<Color>(coarse->VertexCount(), Color::White()));
-        full->SetCoarserLevels({{.error = CoarseError, .mesh = coarse}});
+        full->SetCoarsener([this](float budget) { return budget >= CoarseError ? coarse : nullptr; });
         ball = &GetScene().CreateObject("Ball");
         ball->AddComponent<MeshFilter>().SetSharedMesh(full);
         ball->AddComponent<MeshRenderer>().SetSharedMaterial(Material::Load("default"));
@@ -39,8 +39,8 @@ protected:
     SceneObject* ball = nullptr;
 };
 
-// 128 pixels high: an orthographic size of 2 gives 32 pixels a unit, where the coarser ball would stray by a third
-// of a pixel, and a size of 8 gives 8, where it strays by a twelfth.
+// 128 pixels high: an orthographic size of 2 gives 32 pixels a unit, where a quarter pixel is under the coarser
+// ball's error, and a size of 8 gives 8, where it is three times that.
 TEST_F(MeshDetailTest, ParallelViewDrawsTheCoarserBuildWhereItStraysByUnderAQuarterPixel) {
     Camera& camera = AddCamera("Camera", {0, 0, -10}, {0, 0, 0});
     camera.SetOrthographicSize(2.0f);
@@ -74,7 +74,7 @@ TEST_F(MeshDetailTest, ShadowMapDrawsTheCoarserBuildWhereItStraysByUnderATexel) 
     EXPECT_EQ(DrawnTriangles(), full->TriangleCount() + coarse->TriangleCount());
     // The same ball with no coarser build casts its full self.
     auto bare = std::make_shared<Mesh>(*full);
-    bare->SetCoarserLevels({});
+    bare->SetCoarsener(nullptr);
     ball->GetComponent<MeshFilter>()->SetSharedMesh(bare);
     ball->GetTransform().SetPosition({0, 1.01f, 0});
     EXPECT_EQ(DrawnTriangles(), 2 * full->TriangleCount());

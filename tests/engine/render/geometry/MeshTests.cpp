@@ -174,31 +174,34 @@ Mesh SplitCube() {
     return mesh;
 }
 
-TEST(Mesh, LevelWithinTakesTheCoarsestLevelInsideTheToleranceAndAChangeDropsThem) {
+TEST(Mesh, LevelWithinMakesEachStepOfToleranceOnceAndAChangeDropsThem) {
     Mesh mesh = Triangle();
-    int builds = 0;
-    std::vector<MeshLevel> levels(3);
-    levels[0] = {.error = 0.01f, .mesh = std::make_shared<const Mesh>(Triangle("fine"))};
-    levels[1] = {.error = 0.1f, .build = [&builds] {
-                     ++builds;
-                     return Triangle("middle");
-                 }};
-    levels[2] = {.error = 1.0f, .build = []() -> Mesh { throw InvalidOperationError("no coarse build"); }};
-    mesh.SetCoarserLevels(std::move(levels));
-    EXPECT_EQ(&mesh.LevelWithin(0.001f), &mesh);
-    EXPECT_EQ(mesh.LevelWithin(0.05f).SubMeshes()[0].material, "fine");
-    EXPECT_EQ(mesh.LevelWithin(0.1f).SubMeshes()[0].material, "middle");
-    EXPECT_EQ(mesh.LevelWithin(0.5f).SubMeshes()[0].material, "middle");
-    EXPECT_EQ(builds, 1) << "a level is made once";
-    // A level that cannot be made is passed over from then on, for the next finer one.
-    EXPECT_EQ(mesh.LevelWithin(5.0f).SubMeshes()[0].material, "middle");
-    EXPECT_EQ(mesh.LevelWithin(5.0f).SubMeshes()[0].material, "middle");
-    // Copies share the levels; a changed mesh no longer has any, since they stood for what it was.
+    std::vector<float> asked;
+    mesh.SetCoarsener([&asked](float budget) -> std::shared_ptr<const Mesh> {
+        asked.push_back(budget);
+        if (budget > 1.0f) {
+            throw InvalidOperationError("no coarse build");
+        }
+        return budget < 0.1f ? nullptr : std::make_shared<const Mesh>(Triangle("coarse"));
+    });
+    EXPECT_EQ(&mesh.LevelWithin(0.0f), &mesh) << "no tolerance, no coarser build";
+    EXPECT_EQ(&mesh.LevelWithin(0.05f), &mesh) << "the coarsener has none";
+    const Mesh& coarse = mesh.LevelWithin(0.5f);
+    EXPECT_EQ(coarse.SubMeshes()[0].material, "coarse");
+    EXPECT_EQ(&mesh.LevelWithin(0.55f), &coarse) << "a tolerance in the same quarter octave shares the build";
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_FLOAT_EQ(asked[1], 0.5f) << "the step at or under the tolerance";
+    EXPECT_FLOAT_EQ(asked[0], std::exp2(-4.5f));
+    // A build that fails is logged and leaves that step with the mesh itself, asked no more.
+    EXPECT_EQ(&mesh.LevelWithin(4.0f), &mesh);
+    EXPECT_EQ(&mesh.LevelWithin(4.0f), &mesh);
+    EXPECT_EQ(asked.size(), 3u);
+    // Copies share the builds; a changed mesh has none, since they stood for what it was.
     const Mesh copy = mesh;
-    EXPECT_EQ(copy.CoarserLevels().size(), 3u);
+    EXPECT_EQ(&copy.LevelWithin(0.5f), &coarse);
     mesh.SetColors(std::vector<Color>(3, Color::White()));
-    EXPECT_TRUE(mesh.CoarserLevels().empty());
-    EXPECT_EQ(&mesh.LevelWithin(5.0f), &mesh);
+    EXPECT_FALSE(mesh.HasCoarsener());
+    EXPECT_EQ(&mesh.LevelWithin(0.5f), &mesh);
 }
 
 TEST(SmoothNormals, CoincidentVerticesShareTheDiagonalAndLoneOnesKeepTheirs) {

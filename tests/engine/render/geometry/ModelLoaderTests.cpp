@@ -196,64 +196,57 @@ SphereFit FitToSphere(const Mesh& mesh, float radius) {
     return fit;
 }
 
-TEST_F(ModelFolder, CoarserBuildsOfARoundStayWithinTheirStatedError) {
+// Tolerances from a hundredth of the ball's radius to a third of it.
+constexpr float Tolerances[] = {0.01f, 0.03f, 0.1f, 0.3f};
+
+TEST_F(ModelFolder, CoarserBuildsOfARoundStayWithinTheTolerance) {
     const ModelLoader loader(_root);
     const Mesh sphere = loader.Parse(
         Parts(R"({"shape": "sphere", "radius": 1, "rings": 24, "segments": 48, "color": "mint"})"), "ball");
-    const auto& levels = sphere.CoarserLevels();
-    ASSERT_GE(levels.size(), 3u);
+    ASSERT_TRUE(sphere.HasCoarsener());
     const float authoredDepth = FitToSphere(sphere, 1.0f).deepest;
     std::size_t triangles = sphere.TriangleCount();
-    float error = 0.0f;
-    for (const MeshLevel& level : levels) {
-        const Mesh& coarser = sphere.LevelWithin(level.error);
-        SCOPED_TRACE(coarser.TriangleCount());
-        EXPECT_LT(coarser.TriangleCount(), triangles) << "each level saves triangles";
-        EXPECT_GT(level.error, error) << "and strays further";
+    for (const float tolerance : Tolerances) {
+        SCOPED_TRACE(tolerance);
+        const Mesh& coarser = sphere.LevelWithin(tolerance);
+        EXPECT_LT(coarser.TriangleCount(), triangles) << "each looser tolerance saves triangles";
         const SphereFit fit = FitToSphere(coarser, 1.0f);
         EXPECT_LT(fit.off, 1e-4f) << "its corners stay on the round";
-        EXPECT_LE(fit.deepest, authoredDepth + level.error + 1e-4f) << "its faces sink no deeper than stated";
+        EXPECT_LE(fit.deepest, authoredDepth + tolerance) << "its faces sink no deeper than allowed";
         EXPECT_EQ(coarser.Name(), "ball");
         EXPECT_EQ(coarser.SubMeshes().size(), sphere.SubMeshes().size());
         EXPECT_EQ(coarser.Colors().front(), Palette::Linear("mint"));
         EXPECT_EQ(WindingDisagreements(coarser), 0);
         triangles = coarser.TriangleCount();
-        error = level.error;
     }
-    EXPECT_GT(levels.back().error, 0.1f) << "down to a handful of faces";
+    EXPECT_LT(triangles, 100u) << "down to a handful of faces";
 }
 
-TEST_F(ModelFolder, CoarserBuildsAreMadeAtTheirFirstUseAndStateTheirErrorAsTheirPartsAreScaled) {
+TEST_F(ModelFolder, CoarserBuildsStayWithinTheToleranceAsTheirPartsAreScaled) {
     const ModelLoader loader(_root);
     // A ball of radius 2, made of one of 0.5 in a group that scales it four times.
-    const Mesh large = loader.Parse(
-        Parts(R"({"shape": "group", "scale": 4, "parts": [{"shape": "sphere", "radius": 0.5, "rings": 16,
+    const Mesh large =
+        loader.Parse(Parts(R"({"shape": "group", "scale": 4, "parts": [{"shape": "sphere", "radius": 0.5, "rings": 16,
                   "segments": 32}]})"),
-        "large");
-    const auto& levels = large.CoarserLevels();
-    ASSERT_FALSE(levels.empty());
-    EXPECT_EQ(levels.back().mesh, nullptr) << "nothing is made before it is wanted";
+                     "large");
     const float authoredDepth = FitToSphere(large, 2.0f).deepest;
-    for (const MeshLevel& level : levels) {
-        const Mesh& coarser = large.LevelWithin(level.error);
-        EXPECT_LE(FitToSphere(coarser, 2.0f).deepest, authoredDepth + level.error + 1e-4f) << coarser.TriangleCount();
-        EXPECT_EQ(&large.LevelWithin(level.error), &coarser) << "made once";
+    for (const float tolerance : Tolerances) {
+        const Mesh& coarser = large.LevelWithin(tolerance);
+        EXPECT_LE(FitToSphere(coarser, 2.0f).deepest, authoredDepth + tolerance) << tolerance;
     }
-    EXPECT_EQ(&large.LevelWithin(0.0f), &large) << "no tolerance keeps the mesh itself";
+    EXPECT_LT(large.LevelWithin(0.3f).TriangleCount(), large.TriangleCount() / 4);
 }
 
-TEST_F(ModelFolder, ModelsWithNothingRoundHaveNoCoarserBuilds) {
+TEST_F(ModelFolder, ModelsWithNothingRoundKeepThemselvesAtAnyTolerance) {
     const ModelLoader loader(_root);
-    EXPECT_TRUE(loader
-                    .Parse(Parts(std::string(Cube) + "," +
-                                 R"({"shape": "extrude", "outline": [[0, 0], [1, 0], [0, 1]], "depth": 0.2})"),
-                           "flat")
-                    .CoarserLevels()
-                    .empty());
+    const Mesh flat = loader.Parse(
+        Parts(std::string(Cube) + "," + R"({"shape": "extrude", "outline": [[0, 0], [1, 0], [0, 1]], "depth": 0.2})"),
+        "flat");
+    EXPECT_EQ(&flat.LevelWithin(10.0f), &flat);
     // A box rounded by less than its bevel's first step already has its fewest steps.
-    EXPECT_TRUE(loader.Parse(Parts(R"({"shape": "box", "size": [1, 1, 1], "radius": 0.1, "segments": 2})"), "tile")
-                    .CoarserLevels()
-                    .empty());
+    const Mesh tile =
+        loader.Parse(Parts(R"({"shape": "box", "size": [1, 1, 1], "radius": 0.1, "segments": 2})"), "tile");
+    EXPECT_EQ(&tile.LevelWithin(10.0f), &tile);
 }
 
 // Every model that ships must build, with sound geometry, and sit on its origin's floor.
@@ -273,9 +266,9 @@ TEST(ShippedModels, EveryModelLoadsAndIsWellFormed) {
         EXPECT_GT(mesh.TriangleCount(), 0u);
         EXPECT_EQ(WindingDisagreements(mesh), 0);
         EXPECT_GT(SignedVolume(mesh), 0.0f);
-        for (const MeshLevel& level : mesh.CoarserLevels()) {
-            const Mesh& coarser = mesh.LevelWithin(level.error);
-            EXPECT_NE(&coarser, &mesh) << "every coarser build of a shipped model builds";
+        for (const float tolerance : {0.01f, 0.1f, 1.0f}) {
+            const Mesh& coarser = mesh.LevelWithin(tolerance);
+            EXPECT_LE(coarser.TriangleCount(), mesh.TriangleCount());
             EXPECT_EQ(WindingDisagreements(coarser), 0);
             EXPECT_GT(SignedVolume(coarser), 0.0f);
             ASSERT_EQ(coarser.SubMeshes().size(), mesh.SubMeshes().size());
