@@ -11,7 +11,7 @@ class Renderer;
 class MeshDetail {
 public:
     /// How far, in pixels, a coarser build may stray from the full mesh on a camera's view.
-    static constexpr float TolerancePixels = 0.25f;
+    static constexpr float TolerancePixels = 0.5f;
 
     /// The view of `camera` on its target.
     static MeshDetail ForCamera(const Camera& camera);

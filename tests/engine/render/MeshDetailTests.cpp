@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // Strays by this much, in model units, from the full ball.
-constexpr float CoarseError = 0.01f;
+constexpr float CoarseError = 0.02f;
 
 // A ball with one coarser build, seen by a camera that draws it and, with a key light, by the shadow map.
 class MeshDetailTest : public testing::RenderTest {
@@ -23,7 +23,7 @@ protected:
         full->SetColors(std::vector<Color>(full->VertexCount(), Color::White()));
         coarse = std::make_shared<Mesh>(Sphere{.radius = 0.5f, .rings = 4, .segments = 8}.Build());
         coarse->SetColors(std::vector<Color>(coarse->VertexCount(), Color::White()));
-        full->SetCoarsener([this](float budget) { return budget >= CoarseError ? coarse : nullptr; });
+        full->SetCoarsener([coarser = coarse](float budget) { return budget >= CoarseError ? coarser : nullptr; });
         ball = &GetScene().CreateObject("Ball");
         ball->AddComponent<MeshFilter>().SetSharedMesh(full);
         ball->AddComponent<MeshRenderer>().SetSharedMaterial(Material::Load("default"));
@@ -39,9 +39,9 @@ protected:
     SceneObject* ball = nullptr;
 };
 
-// 128 pixels high: an orthographic size of 2 gives 32 pixels a unit, where a quarter pixel is under the coarser
-// ball's error, and a size of 8 gives 8, where it is three times that.
-TEST_F(MeshDetailTest, ParallelViewDrawsTheCoarserBuildWhereItStraysByUnderAQuarterPixel) {
+// 128 pixels high: an orthographic size of 2 gives 32 pixels a unit, where half a pixel is under the coarser ball's
+// error, and a size of 8 gives 8, where it is three times that.
+TEST_F(MeshDetailTest, ParallelViewDrawsTheCoarserBuildWhereItStraysByUnderHalfAPixel) {
     Camera& camera = AddCamera("Camera", {0, 0, -10}, {0, 0, 0});
     camera.SetOrthographicSize(2.0f);
     EXPECT_EQ(DrawnTriangles(), full->TriangleCount());
