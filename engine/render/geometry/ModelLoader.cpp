@@ -223,31 +223,47 @@ Mesh ReadTube(const ModelFields& f) {
     return tube.Build();
 }
 
+/// The world-aligned box around `bounds` moved by `transform`.
+Bounds Moved(const Bounds& bounds, const glm::mat4& transform) {
+    const Matrix4x4 matrix = FromGlm(transform);
+    const Vector3 low = bounds.Min();
+    const Vector3 high = bounds.Max();
+    Bounds moved(matrix.MultiplyPoint3x4(low), Vector3::Zero());
+    for (int corner = 1; corner < 8; ++corner) {
+        moved.Encapsulate(
+            matrix.MultiplyPoint3x4({(corner & 1) != 0 ? high.x : low.x, (corner & 2) != 0 ? high.y : low.y,
+                                     (corner & 4) != 0 ? high.z : low.z}));
+    }
+    return moved;
+}
+
+/// Builds a model's mesh and, when asked, the boxes of its shapes: `parts` receives them in the space of the mesh
+/// being built.
 class Builder {
 public:
     explicit Builder(const ModelLoader& loader) : _loader(loader) {}
 
-    Mesh BuildModel(const Json& root, const Context& context) const {
+    Mesh BuildModel(const Json& root, const Context& context, std::vector<Bounds>* parts = nullptr) const {
         const ModelFields fields(root, context.file, "");
         fields.AllowOnly({"parts"}, {});
         Mesh mesh;
-        AddParts(fields, context, mesh);
+        AddParts(fields, context, mesh, parts);
         return mesh;
     }
 
 private:
-    void AddParts(const ModelFields& owner, const Context& context, Mesh& out) const {
+    void AddParts(const ModelFields& owner, const Context& context, Mesh& out, std::vector<Bounds>* boxes) const {
         const Json& parts = owner.Raw("parts");
         if (!parts.is_array()) {
             owner.Fail("parts", "expected a list of parts");
         }
         for (std::size_t i = 0; i < parts.size(); ++i) {
             const ModelFields part(parts[i], context.file, PartPlace(owner.PlaceOf("parts"), i, parts[i]));
-            AddPart(part, context, out);
+            AddPart(part, context, out, boxes);
         }
     }
 
-    void AddPart(const ModelFields& part, const Context& outer, Mesh& out) const {
+    void AddPart(const ModelFields& part, const Context& outer, Mesh& out, std::vector<Bounds>* boxes) const {
         Context context = outer;
         if (part.Has("color")) {
             context.color = Recolored(outer, part.Text("color"));
@@ -260,22 +276,26 @@ private:
             }
         }
         part.Text("name", "");
-        const Mesh piece = BuildPiece(part, context);
+        std::vector<Bounds> pieceBoxes;
+        const Mesh piece = BuildPiece(part, context, boxes != nullptr ? &pieceBoxes : nullptr);
         const glm::mat4 local = LocalMatrix(part);
         for (const glm::mat4& mirror : MirrorCopies(part)) {
             for (const glm::mat4& step : RepeatSteps(part)) {
                 out.Append(piece, FromGlm(mirror * step * local), SubMeshJoin::ByMaterial);
+                for (const Bounds& box : pieceBoxes) {
+                    boxes->push_back(Moved(box, mirror * step * local));
+                }
             }
         }
     }
 
-    Mesh BuildPiece(const ModelFields& part, const Context& context) const {
+    Mesh BuildPiece(const ModelFields& part, const Context& context, std::vector<Bounds>* boxes) const {
         const std::string shape = part.Text("shape");
         if (shape == "group") {
-            return BuildGroup(part, context);
+            return BuildGroup(part, context, boxes);
         }
         if (shape == "model") {
-            return BuildInclude(part, context);
+            return BuildInclude(part, context, boxes);
         }
         using Reader = Mesh (*)(const ModelFields&);
         static const std::map<std::string, Reader, std::less<>> readers{
@@ -286,6 +306,9 @@ private:
             part.Fail("shape", fmt::format("unknown shape '{}'", shape));
         }
         Mesh piece = reader->second(part);
+        if (boxes != nullptr && piece.VertexCount() > 0) {
+            boxes->push_back(piece.GetBounds());
+        }
         piece.SetColors(std::vector<Color>(piece.VertexCount(), Palette::Linear(context.color)));
         Mesh filed;
         filed.Append(piece);
@@ -325,14 +348,14 @@ private:
         return context;
     }
 
-    Mesh BuildGroup(const ModelFields& part, const Context& context) const {
+    Mesh BuildGroup(const ModelFields& part, const Context& context, std::vector<Bounds>* boxes) const {
         part.AllowOnly(CommonFields, {"parts", "recolor"});
         Mesh group;
-        AddParts(part, WithRecolor(part, context), group);
+        AddParts(part, WithRecolor(part, context), group, boxes);
         return group;
     }
 
-    Mesh BuildInclude(const ModelFields& part, const Context& context) const {
+    Mesh BuildInclude(const ModelFields& part, const Context& context, std::vector<Bounds>* boxes) const {
         part.AllowOnly(CommonFields, {"path", "recolor"});
         const std::string path = part.Text("path");
         if (!ModelLoader::IsValidPath(path)) {
@@ -349,7 +372,7 @@ private:
         Context inner = WithRecolor(part, context);
         inner.includes.push_back(context.file);
         inner.file = file;
-        return BuildModel(ReadJson(_loader.Root() / file, file), inner);
+        return BuildModel(ReadJson(_loader.Root() / file, file), inner, boxes);
     }
 
 public:
@@ -415,6 +438,19 @@ Mesh ModelLoader::Load(std::string_view modelPath) const {
     context.file = file;
     const Builder builder(*this);
     return Finished(builder.BuildModel(Builder::ReadJson(_root / file, file), context), file);
+}
+
+std::vector<Bounds> ModelLoader::LoadPartBounds(std::string_view modelPath) const {
+    const std::string file = std::string(modelPath) + std::string(FileSuffix);
+    if (!IsValidPath(modelPath)) {
+        throw ModelError(file, "", "not a model path (lower-case words joined by '/')");
+    }
+    Context context;
+    context.file = file;
+    const Builder builder(*this);
+    std::vector<Bounds> parts;
+    builder.BuildModel(Builder::ReadJson(_root / file, file), context, &parts);
+    return parts;
 }
 
 Mesh ModelLoader::Parse(std::string_view text, std::string_view fileName) const {
