@@ -19,11 +19,15 @@ vec3 ToneCurve(vec3 c) {
     return mix(c, rolled, step(ToneKnee, c));
 }
 
+// The sRGB curve from three square roots instead of a power: within a fifth of a step in 255 of the exact curve,
+// and within 2.5 steps in the darkest hundredth. A software renderer pays for a power with a logarithm and an
+// exponential per channel and pixel.
 vec3 LinearToSrgb(vec3 c) {
     c = clamp(c, 0.0, 1.0);
-    vec3 low = c * 12.92;
-    vec3 high = 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055;
-    return mix(low, high, step(0.0031308, c));
+    vec3 s1 = sqrt(c);
+    vec3 s2 = sqrt(s1);
+    vec3 s3 = sqrt(s2);
+    return clamp(0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c, 0.0, 1.0);
 }
 
 // What the targets store: lighting is done in linear light and encoded for display once, here.

@@ -240,7 +240,7 @@ private:
         if (alpha <= 0.0f || graphic.Tint().a <= 0.0f) {
             return true;
         }
-        const auto vertices = graphic.Mesh().Vertices();
+        const auto& vertices = graphic.Mesh().Vertices();
         return std::all_of(vertices.begin(), vertices.end(),
                            [](const UIVertex& vertex) { return vertex.color.a == 0; });
     }

@@ -62,10 +62,10 @@ std::shared_ptr<const Sprite> SpriteLibrary::Get(std::string_view path, int pixe
         throw ArgumentOutOfRangeError(
             fmt::format("A sprite can't be {} pixels tall (1 to {}): {}", pixelHeight, MaxPixelHeight, path));
     }
-    auto key = std::make_pair(std::string(path), pixelHeight);
-    if (const auto found = _cache.find(key); found != _cache.end()) {
+    if (const auto found = _cache.find(std::make_pair(path, pixelHeight)); found != _cache.end()) {
         return found->second;
     }
+    auto key = std::make_pair(std::string(path), pixelHeight);
     auto sprite = Build(key.first, pixelHeight);
     _cache.emplace(std::move(key), sprite);
     return sprite;

@@ -39,10 +39,20 @@ public:
     std::size_t CachedCount() const { return _cache.size(); }
 
 private:
+    /// Orders (path, height) keys, and finds a stored one from a viewed path without making a string of it.
+    struct KeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::pair<std::string_view, int>(a.first, a.second) <
+                   std::pair<std::string_view, int>(b.first, b.second);
+        }
+    };
+
     std::shared_ptr<const Sprite> Build(const std::string& path, int pixelHeight);
 
     SpriteAtlas _atlas;
-    std::map<std::pair<std::string, int>, std::shared_ptr<const Sprite>> _cache;
+    std::map<std::pair<std::string, int>, std::shared_ptr<const Sprite>, KeyLess> _cache;
 };
 
 } // namespace engine
