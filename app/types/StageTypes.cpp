@@ -7,6 +7,7 @@
 #include "game/level/furniture/Furniture.h"
 #include "game/level/furniture/FurnitureBox.h"
 #include "game/level/furniture/RemovableFurniture.h"
+#include "game/level/furniture/ShapeColliders.h"
 #include "game/level/furniture/StaticFurniture.h"
 #include "game/level/stages/FloorWallsStage.h"
 #include "game/level/stages/FurniturePinsStage.h"
@@ -34,6 +35,7 @@ void RegisterStageTypes() {
     Types::Register<Furniture>("Furniture");
     Types::Register<RemovableFurniture>("RemovableFurniture");
     Types::Register<StaticFurniture>("StaticFurniture");
+    Types::Register<ShapeColliders>("ShapeColliders");
     Types::Register<FurnitureBox::PlankAnimation>("FurnitureBox.PlankAnimation");
     Types::Register<FurnitureBox::PlankStep>("FurnitureBox.PlankStep");
     Types::Register<FurnitureBox>("FurnitureBox");

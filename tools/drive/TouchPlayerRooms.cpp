@@ -43,6 +43,14 @@ std::vector<T*> InRoom(const stowly::AbstractStage& stage, const stowly::Room& r
     return found;
 }
 
+/// Whether the item came with the stage: it was loaded under one of the stage's content nodes, wherever a drag has
+/// put it since (an item dropped off its table hangs under the floor or another shelf of the room).
+bool CameWithStage(const stowly::Stuff& stuff, const stowly::AbstractStage& stage) {
+    return std::ranges::any_of(stage.contentNodes, [&stuff](const engine::Ref<engine::Transform>& node) {
+        return node && stuff.ID().starts_with(node->GetSceneObject().Path() + "/");
+    });
+}
+
 /// Whether the running stage has a box to open or an item to place in `room`; what later stages hold there waits.
 bool RoomHasWork(const stowly::AbstractStage& stage, const stowly::Room& room) {
     for (const stowly::Box* box : InRoom<stowly::Box>(stage, room)) {
@@ -50,12 +58,12 @@ bool RoomHasWork(const stowly::AbstractStage& stage, const stowly::Room& room) {
             return true;
         }
     }
-    for (const stowly::Stuff* stuff : InRoom<stowly::Stuff>(stage, room)) {
-        if (ItemWaits(*stuff)) {
-            return true;
-        }
-    }
-    return false;
+    std::vector<stowly::Stuff*> items;
+    room.GetSceneObject().GetComponentsInChildren(items, true);
+    return std::ranges::any_of(items, [&](const stowly::Stuff* stuff) {
+        return stuff->GetComponentInParent<stowly::Room>(true) == &room && CameWithStage(*stuff, stage) &&
+               ItemWaits(*stuff);
+    });
 }
 
 } // namespace

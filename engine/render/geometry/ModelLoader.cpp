@@ -363,6 +363,22 @@ Piece ReadTube(const ModelFields& f, const Request& request) {
     return Made(tube, request, ChordGap(tube.radius, FullTurn, sides, tube.sides), {tube.sides});
 }
 
+/// The world-aligned box around `bounds` moved by `transform`.
+Bounds Moved(const Bounds& bounds, const glm::mat4& transform) {
+    const Matrix4x4 matrix = FromGlm(transform);
+    const Vector3 low = bounds.Min();
+    const Vector3 high = bounds.Max();
+    Bounds moved(matrix.MultiplyPoint3x4(low), Vector3::Zero());
+    for (int corner = 1; corner < 8; ++corner) {
+        moved.Encapsulate(
+            matrix.MultiplyPoint3x4({(corner & 1) != 0 ? high.x : low.x, (corner & 2) != 0 ? high.y : low.y,
+                                     (corner & 4) != 0 ? high.z : low.z}));
+    }
+    return moved;
+}
+
+/// Builds a model's mesh and, when asked, the boxes of its shapes: `parts` receives them in the space of the mesh
+/// being built.
 class Builder {
 public:
     /// The included models read so far, by file: one model's builds share them.
@@ -372,27 +388,27 @@ public:
     Builder(const ModelLoader& loader, Request request, Includes& includes)
         : _loader(loader), _request(request), _includes(includes) {}
 
-    Piece BuildModel(const Json& root, const Context& context) const {
+    Piece BuildModel(const Json& root, const Context& context, std::vector<Bounds>* parts = nullptr) const {
         const ModelFields fields(root, context.file, "");
         fields.AllowOnly({"parts"}, {});
         Piece model;
-        AddParts(fields, context, model);
+        AddParts(fields, context, model, parts);
         return model;
     }
 
 private:
-    void AddParts(const ModelFields& owner, const Context& context, Piece& out) const {
+    void AddParts(const ModelFields& owner, const Context& context, Piece& out, std::vector<Bounds>* boxes) const {
         const Json& parts = owner.Raw("parts");
         if (!parts.is_array()) {
             owner.Fail("parts", "expected a list of parts");
         }
         for (std::size_t i = 0; i < parts.size(); ++i) {
             const ModelFields part(parts[i], context.file, PartPlace(owner.PlaceOf("parts"), i, parts[i]));
-            AddPart(part, context, out);
+            AddPart(part, context, out, boxes);
         }
     }
 
-    void AddPart(const ModelFields& part, const Context& outer, Piece& out) const {
+    void AddPart(const ModelFields& part, const Context& outer, Piece& out, std::vector<Bounds>* boxes) const {
         Context context = outer;
         if (part.Has("color")) {
             context.color = Recolored(outer, part.Text("color"));
@@ -407,7 +423,8 @@ private:
         part.Text("name", "");
         const glm::mat4 local = LocalMatrix(part);
         context.scale *= LargestScale(local);
-        const Piece piece = BuildPiece(part, context);
+        std::vector<Bounds> pieceBoxes;
+        const Piece piece = BuildPiece(part, context, boxes != nullptr ? &pieceBoxes : nullptr);
         out.error = std::max(out.error, piece.error * LargestScale(local));
         out.steps.insert(out.steps.end(), piece.steps.begin(), piece.steps.end());
         const std::vector<glm::mat4> mirrors = MirrorCopies(part);
@@ -418,17 +435,20 @@ private:
         for (const glm::mat4& mirror : mirrors) {
             for (const glm::mat4& step : steps) {
                 out.mesh.Append(piece.mesh, FromGlm(mirror * step * local), SubMeshJoin::ByMaterial);
+                for (const Bounds& box : pieceBoxes) {
+                    boxes->push_back(Moved(box, mirror * step * local));
+                }
             }
         }
     }
 
-    Piece BuildPiece(const ModelFields& part, const Context& context) const {
+    Piece BuildPiece(const ModelFields& part, const Context& context, std::vector<Bounds>* boxes) const {
         const std::string shape = part.Text("shape");
         if (shape == "group") {
-            return BuildGroup(part, context);
+            return BuildGroup(part, context, boxes);
         }
         if (shape == "model") {
-            return BuildInclude(part, context);
+            return BuildInclude(part, context, boxes);
         }
         using Reader = Piece (*)(const ModelFields&, const Request&);
         static const std::map<std::string, Reader, std::less<>> readers{
@@ -442,6 +462,9 @@ private:
         Piece piece = reader->second(part, request);
         if (_request.planOnly) {
             return piece;
+        }
+        if (boxes != nullptr && piece.mesh.VertexCount() > 0) {
+            boxes->push_back(piece.mesh.GetBounds());
         }
         piece.mesh.SetColors(std::vector<Color>(piece.mesh.VertexCount(), Palette::Linear(context.color)));
         Mesh filed;
@@ -482,14 +505,14 @@ private:
         return context;
     }
 
-    Piece BuildGroup(const ModelFields& part, const Context& context) const {
+    Piece BuildGroup(const ModelFields& part, const Context& context, std::vector<Bounds>* boxes) const {
         part.AllowOnly(CommonFields, {"parts", "recolor"});
         Piece group;
-        AddParts(part, WithRecolor(part, context), group);
+        AddParts(part, WithRecolor(part, context), group, boxes);
         return group;
     }
 
-    Piece BuildInclude(const ModelFields& part, const Context& context) const {
+    Piece BuildInclude(const ModelFields& part, const Context& context, std::vector<Bounds>* boxes) const {
         part.AllowOnly(CommonFields, {"path", "recolor"});
         const std::string path = part.Text("path");
         if (!ModelLoader::IsValidPath(path)) {
@@ -510,7 +533,7 @@ private:
         if (included == _includes.end()) {
             included = _includes.emplace(file, ReadJson(_loader.Root() / file, file)).first;
         }
-        return BuildModel(included->second, inner);
+        return BuildModel(included->second, inner, boxes);
     }
 
 public:
@@ -621,6 +644,19 @@ Mesh ModelLoader::Load(std::string_view modelPath) const {
     Context context;
     context.file = file;
     return BuildWithLevels(*this, Builder::ReadJson(_root / file, file), context);
+}
+
+std::vector<Bounds> ModelLoader::LoadPartBounds(std::string_view modelPath) const {
+    const std::string file = std::string(modelPath) + std::string(FileSuffix);
+    if (!IsValidPath(modelPath)) {
+        throw ModelError(file, "", "not a model path (lower-case words joined by '/')");
+    }
+    Context context;
+    context.file = file;
+    Builder::Includes includes;
+    std::vector<Bounds> parts;
+    Builder(*this, {}, includes).BuildModel(Builder::ReadJson(_root / file, file), context, &parts);
+    return parts;
 }
 
 Mesh ModelLoader::Parse(std::string_view text, std::string_view fileName) const {

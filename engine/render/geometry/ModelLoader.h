@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/math/Bounds.h"
 #include "engine/render/geometry/Mesh.h"
 #include "engine/render/geometry/ModelError.h"
 
@@ -29,6 +31,11 @@ public:
     /// path. A path must be lower-case words joined by "/" (letters, digits, "_" and "-"): nothing outside the root
     /// is ever read.
     Mesh Load(std::string_view modelPath) const;
+
+    /// The box around each shape of the model at `modelPath` as `Load` places it, in the model's space: one per
+    /// mirrored and repeated copy, groups and included models giving those of their shapes, in the order of the file.
+    /// Throws as `Load` does.
+    std::vector<Bounds> LoadPartBounds(std::string_view modelPath) const;
 
     /// Builds a model from `text`; `fileName` stands for the file in messages, and includes resolve under the root.
     Mesh Parse(std::string_view text, std::string_view fileName) const;

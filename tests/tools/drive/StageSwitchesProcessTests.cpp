@@ -241,6 +241,58 @@ TEST(RoomButtonsProcess, TheUpperButtonShowsTheOtherRoomEachTimeAfterARestart) {
     fs::remove_all(data);
 }
 
+/// Drags the first active item whose path ends in `name` by `shift` pixels in a slow straight line and drops it.
+void DragItem(DriverProcess& driver, const std::string& name, double shiftX, double shiftY) {
+    constexpr int Steps = 20;
+    for (const json& item : driver.Find("Stuff")) {
+        const std::string path = item.value("path", "");
+        if (!item.value("active", false) || path.size() < name.size() ||
+            path.compare(path.size() - name.size(), name.size(), name) != 0) {
+            continue;
+        }
+        const double x = item["screen"][0].get<double>();
+        const double y = item["screen"][1].get<double>();
+        driver.Ask("down 0 " + std::to_string(x) + " " + std::to_string(y));
+        driver.Step(2);
+        for (int step = 1; step <= Steps; ++step) {
+            driver.Ask("move 0 " + std::to_string(x + shiftX * step / Steps) + " " +
+                       std::to_string(y + shiftY * step / Steps));
+            driver.Step(1);
+        }
+        driver.Ask("up 0");
+        driver.Step(60);
+        return;
+    }
+}
+
+// The packing waits in the study, where the old things were dropped off the table, while a touch of the
+// other button shows the finished living room: the touch player sees the study's work and goes back to finish it.
+TEST(RoomButtonsProcess, TheTouchPlayerGoesBackToTheRoomWhereTheStageWaits) {
+    const fs::path data = nookwise::testing::FreshFolder("roombuttons", "away");
+    DriverProcess driver(data, {"--seed", "5", "--level", "lvl4"});
+    ASSERT_TRUE(WaitForTheLevel(driver));
+    const std::string study = ShownRoom(driver);
+    for (const char* item : {"/OldTeapot", "/OldClock", "/OldCandlestick"}) {
+        DragItem(driver, item, -120.0, -100.0);
+    }
+    for (const json& item : driver.Find("Stuff")) {
+        ASSERT_NE(item.value("path", "").rfind("Level/Study/Packing/", 0), 0u) << "still on the table";
+    }
+    for (const json& button : driver.Find("RoomButton")) {
+        if (button["fields"].value("linkedRoom", "") != study) {
+            driver.Touch(button["screen"][0].get<double>(), button["screen"][1].get<double>());
+        }
+    }
+    driver.Step(90);
+    ASSERT_NE(ShownRoom(driver), study);
+    const json played = driver.Ask("play stage");
+    EXPECT_TRUE(played.value("ok", false)) << played.dump();
+    EXPECT_EQ(driver.Record()["_currentLevel"].value("ActiveStageIndex", -1), 1);
+    EXPECT_EQ(driver.Errors(), 0);
+    EXPECT_EQ(driver.Quit(), 0);
+    fs::remove_all(data);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rooms, QuitInTheMiddle, ::testing::Values("lvl3", "lvl4"));
 
 INSTANTIATE_TEST_SUITE_P(Rooms, QuitAfterEveryStage, ::testing::Values("lvl3", "lvl4"));

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,29 @@ TEST_F(ModelFolder, IncludedModelsArePlacedAndRecoloured) {
     EXPECT_EQ(mesh.Colors()[half], Palette::Linear("denim-1")); // the step follows the new colour
     EXPECT_EQ(mesh.Colors().back(), Palette::Linear("cream"));
     EXPECT_NEAR(mesh.GetBounds().Max().x, 3.5f, 1e-5f);
+}
+
+// One box per shape as placed: each mirrored copy, the shapes of an included model moved with it, and a turned
+// shape by the box around it.
+TEST_F(ModelFolder, PartBoundsGiveEachPlacedShapeItsOwnBox) {
+    Write("items/leg", Parts(R"({"shape": "box", "size": [0.2, 1, 0.2], "position": [0, 0.5, 0]})"));
+    Write("items/stool", Parts(R"({"shape": "box", "size": [2, 0.1, 2], "position": [0, 1.05, 0]},
+        {"shape": "model", "path": "items/leg", "position": [0.8, 0, 0], "mirror": "x"},
+        {"shape": "group", "position": [0, 2, 0], "parts": [
+            {"shape": "box", "size": [1, 0.2, 0.2], "rotation": [0, 90, 0]}]})"));
+    const std::vector<Bounds> parts = ModelLoader(_root).LoadPartBounds("items/stool");
+    ASSERT_EQ(parts.size(), 4u);
+    const auto expectBox = [](const Bounds& box, Vector3 centre, Vector3 size) {
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(box.Center()[axis], centre[axis], 1e-5f) << "axis " << axis;
+            EXPECT_NEAR(box.Size()[axis], size[axis], 1e-5f) << "axis " << axis;
+        }
+    };
+    expectBox(parts[0], {0, 1.05f, 0}, {2, 0.1f, 2});
+    expectBox(parts[1], {0.8f, 0.5f, 0}, {0.2f, 1, 0.2f});
+    expectBox(parts[2], {-0.8f, 0.5f, 0}, {0.2f, 1, 0.2f});
+    expectBox(parts[3], {0, 2, 0}, {0.2f, 0.2f, 1});
+    EXPECT_THROW(ModelLoader(_root).LoadPartBounds("../outside"), ModelError);
 }
 
 struct BrokenModel {
