@@ -18,8 +18,8 @@ constexpr int LiftPixels = 60;
 
 const std::string BookOnTheRug = "Level/Study/Rug/Surface_Top/BookDenim";
 
-/// A save in the study with the blue book dropped on the rug just behind the table, where it shows between the
-/// table's legs but the table's body stands between the camera and the book's middle.
+/// A save in the study with the blue book dropped on the rug just behind the table, where the camera sees its middle
+/// between the table's legs and under its top.
 void StoreTheBookBehindTheTable(const fs::path& data) {
     const json book = {{"parentID", "Level/Study/Rug/Surface_Top"},
                        {"pos", {{"x", -0.756}, {"y", 0.002}, {"z", 0.875}}},
@@ -46,9 +46,9 @@ json FindBook(DriverProcess& driver) {
     return {};
 }
 
-// An item that shows only partly beside a piece of furniture is picked up by the part that shows, and the room is
-// played to its end.
-TEST(HiddenItemProcess, TheTouchPlayerPicksUpAnItemBehindATableByThePartThatShows) {
+// An item seen between a table's legs is picked up by a touch on what shows of it, as a player would aim: the
+// table's colliders follow its legs and top rather than one box around it. Then the room is played to its end.
+TEST(HiddenItemProcess, AnItemBetweenATablesLegsIsPickedUpWhereItShows) {
     const fs::path data = nookwise::testing::FreshFolder("hidden-item", "table");
     StoreTheBookBehindTheTable(data);
     DriverProcess driver(data, {"--seed", "7"});
@@ -56,14 +56,13 @@ TEST(HiddenItemProcess, TheTouchPlayerPicksUpAnItemBehindATableByThePartThatShow
     const json book = FindBook(driver);
     ASSERT_EQ(book.value("path", ""), BookOnTheRug) << book.dump();
 
-    // A touch on the middle of the book meets the table and picks nothing up: the case is real.
     const double x = book["screen"][0].get<double>();
     const double y = book["screen"][1].get<double>();
     driver.Ask("down 0 " + std::to_string(x) + " " + std::to_string(y));
     driver.Step(2);
     driver.Ask("move 0 " + std::to_string(x) + " " + std::to_string(y + LiftPixels));
     driver.Step(3);
-    EXPECT_EQ(FindBook(driver).value("path", ""), BookOnTheRug);
+    EXPECT_NE(FindBook(driver).value("path", ""), BookOnTheRug) << "the touch took the book off the rug";
     driver.Ask("up 0");
     driver.Step(FramesToSettle);
 
