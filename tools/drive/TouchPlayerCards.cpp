@@ -31,7 +31,8 @@ bool TouchPlayer::DeclineWaitingCard() {
             if (!view->WaitsForThePlayer() || close == nullptr || !close->IsActiveAndEnabled()) {
                 continue;
             }
-            const auto point = ReachablePoint(*events, *close);
+            // The console's panels (the frame-rate meter) may have been dragged over the button: moved off first.
+            const auto point = ReachOrUncover(*close);
             const std::string path = close->GetSceneObject().Path();
             if (!point || !TryOnce(path, TriesPerWaitingCard)) {
                 _lastDoing = "reaching the close button of " + view->GetSceneObject().Path();
